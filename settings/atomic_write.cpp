@@ -38,8 +38,10 @@ bool WriteFileAtomically(const std::string& FileName, std::string_view Content) 
   //    it would be when written in place.
   std::error_code Error;
   fs::path Target(FileName);
-  if (fs::is_symlink(Target, Error)) Target = fs::weakly_canonical(Target, Error);
-  if (Error) return false;
+  if (fs::is_symlink(Target, Error)) {
+    Target = fs::weakly_canonical(Target, Error);
+    if (Error) return false;
+  }
   struct stat Info {};
   const bool Exists = stat(Target.c_str(), &Info) == 0;
   if (Exists && (!S_ISREG(Info.st_mode) || access(Target.c_str(), W_OK) != 0)) return false;

@@ -1,7 +1,5 @@
 #include "options.h"
 
-#include <algorithm>
-
 #include "app_paths.h"
 #include "media_player.h"
 #include "options_observer.h"

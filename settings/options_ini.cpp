@@ -1,6 +1,7 @@
 // Loading and saving TOptions: the keys, their defaults and their order.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ini_file.h"
 #include "options.h"
@@ -118,6 +119,8 @@ bool TOptions::SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) co
 
   // 9. Replace the file as a whole.
   if (Ini.Save()) return true;
-  ErrorText = "Unable to write to " + IniFileName;
+  std::error_code Error;
+  const std::filesystem::path FullPath = std::filesystem::absolute(IniFileName, Error);
+  ErrorText = "Unable to write to " + (Error ? IniFileName : FullPath.string());
   return false;
 }
