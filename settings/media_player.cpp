@@ -7,8 +7,11 @@
 #include <atomic>
 #include <cctype>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
+#include "midi_check.h"
 #include "sdl_audio.h"
 
 // What the player shares with SDL's audio thread. The thread only reads the
@@ -36,7 +39,13 @@ bool IsMidiName(const std::string& Name) {
   std::string Extension = Name.substr(Dot + 1);
   std::transform(Extension.begin(), Extension.end(), Extension.begin(),
                  [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-  return Extension == "mid" || Extension == "midi" || Extension == "rmi";
+  return Extension == "mid" || Extension == "midi";
+}
+
+bool IsPlayableMidi(const std::string& Name) {
+  std::ifstream File(Name, std::ios::binary);
+  const std::string Content((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+  return IsStandardMidi(Content);
 }
 
 }  // namespace
@@ -115,10 +124,15 @@ bool TMediaPlayer::Open() {
   Mix_HookMusicFinished(MusicEnded);
 
   // 4. MIDI by its extension, everything else as a wave sample.
-  if (IsMidiName(FFileName))
+  if (IsMidiName(FFileName)) {
+    if (!IsPlayableMidi(FFileName)) {
+      FErrorText = "The sound file " + FFileName + " is not a valid MIDI file.";
+      return false;
+    }
     FShared->Music = Mix_LoadMUS(FFileName.c_str());
-  else
+  } else {
     FShared->Wave = Mix_LoadWAV(FFileName.c_str());
+  }
   if (!FShared->Music && !FShared->Wave) {
     FErrorText = "The sound file " + FFileName + " cannot be played: " + Mix_GetError();
     return false;

@@ -4,9 +4,8 @@
 //
 // A file is named, then opened and played. Opening is synchronous and checks
 // that the file can be played: a missing, empty or unplayable file fails with
-// an error text. Files ending in ".mid", ".midi" or ".rmi" are opened as MIDI
-// music (synthesised with the General MIDI soundfont), all others as wave
-// samples. Opening closes the file opened before, which cuts its sound off, so
+// an error text. Files ending in ".mid" or ".midi" are opened as MIDI music
+// (synthesised with the General MIDI soundfont), all others as wave samples. Opening closes the file opened before, which cuts its sound off, so
 // at most one sound plays at a time and the newest wins. Play starts from the
 // beginning and returns at once.
 //

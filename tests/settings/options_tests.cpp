@@ -42,6 +42,8 @@ struct DepthRow {
   const TColorScheme* Scheme;
 };
 
+void PrintTo(const DepthRow& Row, std::ostream* Out) { *Out << Row.Depth << " bits per pixel"; }
+
 class OptionsDefaults : public testing::TestWithParam<DepthRow> {};
 
 TEST_P(OptionsDefaults, WithoutAFile) {
