@@ -2,10 +2,6 @@
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-
-void fill(TCanvas& c, int x1, int y1, int x2, int y2) { c.fillRect(x1, y1, x2, y2); }
 void ellipse(TCanvas& c, const PixelBox& b) { c.ellipse(b.X1, b.Y1, b.X2, b.Y2); }
 
 // Step 2: the background bands around the frame.
@@ -14,20 +10,20 @@ void paintBackground(TCanvas& c, const BoardScene& s)
     const FieldLayout& f = s.Layout;
     const int w = c.width(), h = c.height();
     c.setBrushColor(s.Background);
-    fill(c, 0, 0, w + 1, f.FrameTop);
-    fill(c, 0, 0, f.FrameLeft, h + 1);
-    fill(c, f.FrameRight + 1, 0, w + 1, h + 1);
-    fill(c, 0, f.FrameBottom + 1, w + 1, h + 1);
+    c.fillRect(0, 0, w + 1, f.FrameTop);
+    c.fillRect(0, 0, f.FrameLeft, h + 1);
+    c.fillRect(f.FrameRight + 1, 0, w + 1, h + 1);
+    c.fillRect(0, f.FrameBottom + 1, w + 1, h + 1);
 }
 
 // Step 3: the raised frame line.
 void paintFrame(TCanvas& c, const FieldLayout& f)
 {
-    c.setPenColor(White);
+    c.setPenColor(WhiteColor);
     c.moveTo(f.FrameLeft, f.FrameBottom);
     c.lineTo(f.FrameLeft, f.FrameTop);
     c.lineTo(f.FrameRight, f.FrameTop);
-    c.setPenColor(Black);
+    c.setPenColor(BlackColor);
     c.lineTo(f.FrameRight, f.FrameBottom);
     c.lineTo(f.FrameLeft, f.FrameBottom);
 }
@@ -39,10 +35,10 @@ void paintMargins(TCanvas& c, const BoardScene& s, int g)
     const int right = f.FieldLeft + f.N * f.CellWidth + g;
     const int bottom = f.FieldTop + f.N * f.CellHeight + g;
     c.setBrushColor(s.Colours.Frame);
-    fill(c, f.FrameLeft + 1, f.FrameTop + 1, f.FrameRight, f.FieldTop);
-    fill(c, f.FrameLeft + 1, f.FrameTop + 1, f.FieldLeft, f.FrameBottom);
-    fill(c, right, f.FrameTop + 1, f.FrameRight, f.FrameBottom);
-    fill(c, f.FrameLeft + 1, bottom, f.FrameRight, f.FrameBottom);
+    c.fillRect(f.FrameLeft + 1, f.FrameTop + 1, f.FrameRight, f.FieldTop);
+    c.fillRect(f.FrameLeft + 1, f.FrameTop + 1, f.FieldLeft, f.FrameBottom);
+    c.fillRect(right, f.FrameTop + 1, f.FrameRight, f.FrameBottom);
+    c.fillRect(f.FrameLeft + 1, bottom, f.FrameRight, f.FrameBottom);
 }
 
 // Step 5: column letters above and below, row numbers left and right.
@@ -144,7 +140,7 @@ void DrawCellMark(TCanvas& canvas, const QString& text, int x, int y, bool light
         canvas.textOut(left - 1, top - 1, text);
     } else {
         // 3. Plain black.
-        canvas.setFontColor(Black);
+        canvas.setFontColor(BlackColor);
         canvas.textOut(left, top, text);
     }
 }

@@ -57,26 +57,32 @@ QPainter& TCanvas::painter()
     return *m_painter;
 }
 
-void TCanvas::plot(int x, int y, TColor c)
+TCanvas::Pixels TCanvas::pixels()
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
-        return;
-    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = toQRgb(c);
+    return {reinterpret_cast<QRgb*>(m_image.bits()), m_image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+            m_image.width(), m_image.height()};
 }
 
-void TCanvas::span(int y, int x1, int x2, TColor c)
+void TCanvas::Pixels::plot(int x, int y, TColor c) const
 {
-    if (y < 0 || y >= m_image.height())
+    if (x < 0 || y < 0 || x >= Width || y >= Height)
+        return;
+    Bits[y * Stride + x] = toQRgb(c);
+}
+
+void TCanvas::Pixels::span(int y, int x1, int x2, TColor c) const
+{
+    if (y < 0 || y >= Height)
         return;
     x1 = std::max(x1, 0);
-    x2 = std::min(x2, m_image.width() - 1);
+    x2 = std::min(x2, Width - 1);
     if (x2 < x1)
         return;
-    QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+    QRgb* line = Bits + y * Stride;
     std::fill(line + x1, line + x2 + 1, toQRgb(c));
 }
 
-void TCanvas::setPixel(int x, int y, TColor color) { plot(x, y, color); }
+void TCanvas::setPixel(int x, int y, TColor color) { pixels().plot(x, y, color); }
 
 TColor TCanvas::pixel(int x, int y) const { return fromQRgb(m_image.pixel(x, y)); }
 
@@ -84,39 +90,42 @@ void TCanvas::fillRect(int X1, int Y1, int X2, int Y2)
 {
     if (!m_brushSolid)
         return;
+    const Pixels p = pixels();
     for (int y = Y1; y < Y2; ++y)
-        span(y, X1, X2 - 1, m_brush);
+        p.span(y, X1, X2 - 1, m_brush);
 }
 
 void TCanvas::rectangle(int X1, int Y1, int X2, int Y2)
 {
     if (X2 <= X1 || Y2 <= Y1)
         return;
+    const Pixels p = pixels();
     // 1. The outline: top and bottom rows, left and right columns.
-    span(Y1, X1, X2 - 1, m_pen);
-    span(Y2 - 1, X1, X2 - 1, m_pen);
+    p.span(Y1, X1, X2 - 1, m_pen);
+    p.span(Y2 - 1, X1, X2 - 1, m_pen);
     for (int y = Y1 + 1; y < Y2 - 1; ++y) {
-        plot(X1, y, m_pen);
-        plot(X2 - 1, y, m_pen);
+        p.plot(X1, y, m_pen);
+        p.plot(X2 - 1, y, m_pen);
     }
     // 2. The inside.
     if (m_brushSolid)
         for (int y = Y1 + 1; y < Y2 - 1; ++y)
-            span(y, X1 + 1, X2 - 2, m_brush);
+            p.span(y, X1 + 1, X2 - 2, m_brush);
 }
 
 void TCanvas::ellipse(int X1, int Y1, int X2, int Y2)
 {
+    const Pixels p = pixels();
     ellipseRows(X1, Y1, X2, Y2, m_rows);
     int y = Y1;
     for (const EllipseRow& row : m_rows) {
         if (row.InnerLeft > row.InnerRight) {
-            span(y, row.Left, row.Right, m_pen);
+            p.span(y, row.Left, row.Right, m_pen);
         } else {
-            span(y, row.Left, row.InnerLeft - 1, m_pen);
-            span(y, row.InnerRight + 1, row.Right, m_pen);
+            p.span(y, row.Left, row.InnerLeft - 1, m_pen);
+            p.span(y, row.InnerRight + 1, row.Right, m_pen);
             if (m_brushSolid)
-                span(y, row.InnerLeft, row.InnerRight, m_brush);
+                p.span(y, row.InnerLeft, row.InnerRight, m_brush);
         }
         ++y;
     }
@@ -131,13 +140,14 @@ void TCanvas::arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     const double sweep = turn(from, screenAngle(X4 - cx, Y4 - cy));
     const bool whole = sweep == 0.0;
     ellipseRows(X1, Y1, X2, Y2, m_rows);
+    const Pixels p = pixels();
     int y = Y1;
     for (const EllipseRow& row : m_rows) {
         for (int x = row.Left; x <= row.Right; ++x) {
             if (x >= row.InnerLeft && x <= row.InnerRight)
                 continue;
             if (whole || turn(from, screenAngle(x - cx, y - cy)) <= sweep)
-                plot(x, y, m_pen);
+                p.plot(x, y, m_pen);
         }
         ++y;
     }
@@ -146,12 +156,13 @@ void TCanvas::arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
 void TCanvas::lineTo(int x, int y)
 {
     // Bresenham from the pen position; the end point is left out.
+    const Pixels p = pixels();
     int x0 = m_penX, y0 = m_penY;
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int err = dx + dy;
     while (x0 != x || y0 != y) {
-        plot(x0, y0, m_pen);
+        p.plot(x0, y0, m_pen);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -212,11 +223,11 @@ void TCanvas::drawMasked(int x, int y, const QImage& image)
     const int x2 = std::min(image.width(), m_image.width() - x);
     const int y1 = std::max(0, -y);
     const int y2 = std::min(image.height(), m_image.height() - y);
+    const Pixels p = pixels();
     for (int j = y1; j < y2; ++j) {
         const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(j));
-        QRgb* to = reinterpret_cast<QRgb*>(m_image.scanLine(y + j)) + x;
+        QRgb* to = p.Bits + (y + j) * p.Stride + x;
         for (int i = x1; i < x2; ++i)
-            if (qAlpha(from[i]) != 0)
-                to[i] = from[i] | 0xFF000000u;
+            to[i] = (from[i] & 0xFF000000u) != 0 ? (from[i] | 0xFF000000u) : to[i];
     }
 }

@@ -92,9 +92,18 @@ public:
     void drawMasked(int x, int y, const QImage& image);
 
 private:
+    // The image's pixels, for one drawing operation.
+    struct Pixels {
+        QRgb* Bits;
+        qsizetype Stride; // pixels per row
+        int Width;
+        int Height;
+        void span(int y, int x1, int x2, TColor c) const; // x1..x2 included, clipped
+        void plot(int x, int y, TColor c) const;
+    };
+
     QPainter& painter();
-    void span(int y, int x1, int x2, TColor c); // x1..x2 included, clipped
-    void plot(int x, int y, TColor c);
+    Pixels pixels();
 
     QImage& m_image;
     std::unique_ptr<QPainter> m_painter;

@@ -14,6 +14,9 @@
 
 using TColor = std::uint32_t;
 
+constexpr TColor BlackColor = 0x000000;
+constexpr TColor WhiteColor = 0xFFFFFF;
+
 // The light's cosine scale 1 / sqrt(3), held as a 32-bit float.
 extern const float LightK;
 

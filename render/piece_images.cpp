@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-
 // The image with the mask's black pixels opaque and its white ones clear.
 QImage masked(const QImage& image, const QImage& mask)
 {
@@ -46,10 +43,10 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     TCanvas cut(mask);
 
     // 3. Mask of the pieces.
-    cut.setBrushColor(White);
+    cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
-    cut.setBrushColor(Black);
-    cut.setPenColor(Black);
+    cut.setBrushColor(BlackColor);
+    cut.setPenColor(BlackColor);
     ellipse(cut, pieceBox(f, g));
 
     // 4./5. The computer's and the user's piece.
@@ -66,9 +63,9 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     }
 
     // 6. The move hint.
-    cut.setBrushColor(White);
+    cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
-    cut.setBrushColor(Black);
+    cut.setBrushColor(BlackColor);
     ellipse(cut, hintBox(f));
     if (light) {
         shadedDisc(draw, shadedHintBox(f), colours.Human);
@@ -80,11 +77,11 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     result.Images[HintImage] = masked(image, mask);
 
     // 7. The cursor ring: the outer disc less the inside of the inner one.
-    cut.setBrushColor(White);
+    cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
-    cut.setBrushColor(Black);
+    cut.setBrushColor(BlackColor);
     ellipse(cut, cursorOuterBox(f, g));
-    cut.setBrushColor(White);
+    cut.setBrushColor(WhiteColor);
     ellipse(cut, cursorInnerBox(f, g));
     draw.setBrushColor(colours.Human);
     draw.setPenColor(colours.ChipBorder);

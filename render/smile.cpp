@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-
 void line(TCanvas& c, int x1, int y1, int x2, int y2)
 {
     c.moveTo(x1, y1);
@@ -81,7 +79,7 @@ SmilePlan chooseSmile(const std::function<double()>& random)
 
 void paintSmileFrame(TCanvas& canvas, const SmilePlan& plan, int frame, TColor background)
 {
-    canvas.setPenColor(Black);
+    canvas.setPenColor(BlackColor);
     canvas.setBrushColor(background);
     switch (frame) {
     case 1:
