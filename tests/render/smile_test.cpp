@@ -64,7 +64,8 @@ protected:
 
 TEST_F(SmileFrames, FirstFrameWithoutHair)
 {
-    SmilePlan p;
+    ScriptedRandom r{{0.5, 0.1, 0.1, 0.5, 0.9, 0.5}};
+    const SmilePlan p = chooseSmile(std::ref(r));
     paintSmileFrame(canvas, p, 1, Face);
     EXPECT_EQ(at(10, 15), Black); // head, left
     EXPECT_EQ(at(29, 15), Black); // head, right
@@ -88,8 +89,8 @@ TEST_F(SmileFrames, FirstFrameWithoutHair)
 
 TEST_F(SmileFrames, FirstFrameWithHairAndTheBoxClearedAfterwards)
 {
-    SmilePlan p;
-    p.Hair = p.LeftHair = p.RightHair = true;
+    ScriptedRandom r{{0.5, 0.9, 0.31, 0.99, 0.9, 0.9, 0.5, 0.9, 0.9}};
+    const SmilePlan p = chooseSmile(std::ref(r));
     paintSmileFrame(canvas, p, 1, Face);
     for (int y = 2; y < 5; ++y)
         EXPECT_EQ(at(20, y), Black) << y;
