@@ -231,3 +231,5 @@ void TCanvas::drawMasked(int x, int y, const QImage& image)
             to[i] = (from[i] & 0xFF000000u) != 0 ? (from[i] | 0xFF000000u) : to[i];
     }
 }
+
+void TCanvas::copyTo(QPainter& target, int x, int y) const { target.drawImage(x, y, m_image); }

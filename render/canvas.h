@@ -90,6 +90,9 @@ public:
     // Images: copies the pixels of image whose alpha is not zero, its
     // top-left corner at (x, y).
     void drawMasked(int x, int y, const QImage& image);
+    // Copies the whole picture onto another surface (a window's painter) at
+    // (x, y) in one operation.
+    void copyTo(QPainter& target, int x = 0, int y = 0) const;
 
 private:
     // The image's pixels, for one drawing operation.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace {
 
@@ -187,6 +188,15 @@ TEST(CanvasImage, MaskedDrawCopiesOnlyOpaquePixels)
     EXPECT_EQ(canvas.pixel(4, 4), Red);
     EXPECT_EQ(canvas.pixel(3, 3), White);
     EXPECT_EQ(canvas.pixel(5, 5), White);
+
+    QImage copy = makeCanvasImage(8, 8);
+    copy.fill(Qt::black);
+    QPainter onCopy(&copy);
+    canvas.copyTo(onCopy, 2, 2);
+    onCopy.end();
+    EXPECT_EQ(fromQRgb(copy.pixel(6, 6)), Red);
+    EXPECT_EQ(fromQRgb(copy.pixel(7, 7)), White);
+    EXPECT_EQ(fromQRgb(copy.pixel(1, 1)), 0u);
 }
 
 } // namespace
