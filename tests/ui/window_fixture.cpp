@@ -54,13 +54,13 @@ void TWindowTest::Start(const std::string& logic)
     Window = std::make_unique<TfrmMain>(setup);
 }
 
-void TWindowTest::SetBoard(std::initializer_list<const char*> rows)
+void TWindowTest::SetBoard(const std::vector<std::string>& rows)
 {
     TReversi& reversi = Window->Reversi();
     int row = 1;
-    for (const char* text : rows) {
-        for (int column = 1; text[column - 1] != '\0'; ++column) {
-            const char cell = text[column - 1];
+    for (const std::string& text : rows) {
+        for (int column = 1; column <= static_cast<int>(text.size()); ++column) {
+            const char cell = text[static_cast<std::size_t>(column - 1)];
             reversi.Field[column][row] = cell == 'X' ? ComputerPiece : cell == 'O' ? UserPiece : EmptyCell;
         }
         ++row;

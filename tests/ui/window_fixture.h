@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +35,7 @@ protected:
 
     // Lays out the board in play: one text per row from the top, X the
     // computer's piece, O the user's, . an empty cell.
-    void SetBoard(std::initializer_list<const char*> rows);
+    void SetBoard(const std::vector<std::string>& rows);
     std::vector<std::string> Board();
 
     std::string SoundFile(int event) const;
