@@ -1,0 +1,59 @@
+#pragma once
+// The board painter: the whole game field in one pass, onto an off-screen
+// canvas the window then copies to the screen at once.
+//
+// The picture is built back to front: the window's background around the
+// frame; the raised frame (white at the top and left, black at the bottom
+// and right); the frame-coloured margins, with the column letters and row
+// numbers embossed in them when cell marks are on; the cells in two
+// alternating colours, with grid lines where neighbouring cells' outlines
+// overlap; on each occupied cell a soft shadow (with lighting) and the
+// piece image; the move hints on the cells where the user may play; and
+// last the keyboard cursor ring, above whatever its cell holds. Pieces,
+// hints and the ring are ready-made images (piece_images.h); the painter
+// never shades a pixel itself, which keeps a repaint cheap.
+
+#include "canvas.h"
+#include "field_layout.h"
+#include "piece_images.h"
+
+#include <QString>
+
+#include <functional>
+
+struct BoardColours {
+    TColor Computer = 0;
+    TColor Human = 0;
+    TColor ChipBorder = 0;
+    TColor Cell1 = 0;
+    TColor Cell2 = 0;
+    TColor Grid = 0;
+    TColor Frame = 0;
+};
+
+struct BoardScene {
+    FieldLayout Layout;        // N is the engine's board side
+    BoardColours Colours;
+    TColor Background = 0;     // the colour of the panel around the board
+    bool CellMarks = false;
+    bool LightEffect = false;
+    bool FieldGrid = false;
+    bool MoveHint = false;
+    bool HintsVisible = false; // the user is to move
+    bool CursorShown = false;
+    int CursorColumn = 1;
+    int CursorRow = 1;
+    std::function<int(int column, int row)> GetCell;          // 1 computer, -1 user, 0 empty
+    std::function<bool(int column, int row)> IsUserMoveLegal; // asked only for hints
+    const PieceImages* Pieces = nullptr;
+};
+
+// The side value of the computer's pieces on the board.
+constexpr int ComputerSideValue = 1;
+
+// Paints the whole field into canvas, which has the paint box's size.
+void paintBoard(TCanvas& canvas, const BoardScene& scene);
+
+// One mark text centred on (x, y) in the canvas' current font: embossed in
+// the frame colour with lighting, plain black without.
+void DrawCellMark(TCanvas& canvas, const QString& text, int x, int y, bool lightEffect, TColor frame);

@@ -1,0 +1,93 @@
+#include "piece_images.h"
+
+#include "canvas.h"
+
+namespace {
+
+// The image with the mask's black pixels opaque and its white ones clear.
+QImage masked(const QImage& image, const QImage& mask)
+{
+    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            to[x] = (m[x] & 0xFFFFFF) == 0 ? (from[x] | 0xFF000000u) : 0u;
+    }
+    return out;
+}
+
+void ellipse(TCanvas& c, const PixelBox& b) { c.ellipse(b.X1, b.Y1, b.X2, b.Y2); }
+
+// A lit disc over its box. The few mask pixels the disc does not reach
+// take the disc's darkest rim shade, so no colour of an earlier image
+// shows at the piece's edge.
+void shadedDisc(TCanvas& c, const PixelBox& b, TColor colour)
+{
+    c.setBrushColor(ShadeColor(colour, -0.6f * LightK * 1.41421356f));
+    c.fillRect(0, 0, c.width(), c.height());
+    DrawShadedDisc(c, b.X1, b.Y1, b.X2, b.Y2, colour, 0.0f, 0.6f);
+}
+
+} // namespace
+
+PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, bool grid, bool light)
+{
+    PieceImages result;
+    const int g = grid ? 1 : 0;
+    // 1./2. Scratch image and mask of one cell.
+    QImage image = makeCanvasImage(f.CellWidth, f.CellHeight);
+    QImage mask = makeCanvasImage(f.CellWidth, f.CellHeight);
+    TCanvas draw(image);
+    TCanvas cut(mask);
+
+    // 3. Mask of the pieces.
+    cut.setBrushColor(WhiteColor);
+    cut.fillRect(0, 0, cut.width(), cut.height());
+    cut.setBrushColor(BlackColor);
+    cut.setPenColor(BlackColor);
+    ellipse(cut, pieceBox(f, g));
+
+    // 4./5. The computer's and the user's piece.
+    const TColor pieceColours[2] = {colours.Computer, colours.Human};
+    for (int i = 0; i < 2; ++i) {
+        if (light) {
+            shadedDisc(draw, shadedPieceBox(f, g), pieceColours[i]);
+        } else {
+            draw.setBrushColor(pieceColours[i]);
+            draw.setPenColor(colours.ChipBorder);
+            ellipse(draw, pieceBox(f, g));
+        }
+        result.Images[size_t(i)] = masked(image, mask);
+    }
+
+    // 6. The move hint.
+    cut.setBrushColor(WhiteColor);
+    cut.fillRect(0, 0, cut.width(), cut.height());
+    cut.setBrushColor(BlackColor);
+    ellipse(cut, hintBox(f));
+    if (light) {
+        shadedDisc(draw, shadedHintBox(f), colours.Human);
+    } else {
+        draw.setBrushColor(colours.Human);
+        draw.setPenColor(colours.ChipBorder);
+        ellipse(draw, hintBox(f));
+    }
+    result.Images[HintImage] = masked(image, mask);
+
+    // 7. The cursor ring: the outer disc less the inside of the inner one.
+    cut.setBrushColor(WhiteColor);
+    cut.fillRect(0, 0, cut.width(), cut.height());
+    cut.setBrushColor(BlackColor);
+    ellipse(cut, cursorOuterBox(f, g));
+    cut.setBrushColor(WhiteColor);
+    ellipse(cut, cursorInnerBox(f, g));
+    draw.setBrushColor(colours.Human);
+    draw.setPenColor(colours.ChipBorder);
+    ellipse(draw, cursorOuterBox(f, g));
+    ellipse(draw, cursorInnerBox(f, g));
+    result.Images[CursorImage] = masked(image, mask);
+    // 8. The scratch images go with this scope.
+    return result;
+}
