@@ -10,7 +10,12 @@
 //   play/game_end.cpp         the end of a game and its result
 //   play/move_history.cpp     the history, the counts and the status line
 //   play/size_commands.cpp    the level and board-size commands
-//   ui/main_window.cpp        creating the window, its actions and panels
+//   ui/main_window.cpp        creating the window, its actions and status bar
+//   ui/main_menus.cpp         menus, toolbar and pop-up menus
+//   ui/main_panels.cpp        the panels, their toggles and the square board
+//   ui/main_keys.cpp          the board keys and the hints switch
+//   ui/main_help.cpp          help, About boxes and the greeting
+//   ui/main_close.cpp         the exit question and the save of the settings
 //   ui/view_slots.cpp         the board and score views the game repaints
 //
 // Everything runs on the user-interface thread, but not in one piece: the
@@ -27,8 +32,9 @@
 #include "play/history_lines.h"
 #include "ui/save_dialog.h"
 
-#include <QMainWindow>
+#include <QDate>
 #include <QElapsedTimer>
+#include <QMainWindow>
 
 #include <array>
 #include <memory>
@@ -39,6 +45,9 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QSplitter;
+class QToolBar;
+class THelpWindow;
 class TMediaPlayer;
 class TMessageBoxes;
 class TOptions;
@@ -51,7 +60,8 @@ struct TMainWindowSetup {
     int ColourDepth = 0;                    // 0: the screen's bits per pixel
     TMessageBoxes* MessageBoxes = nullptr;  // null: the real boxes
     TRandom* Random = nullptr;              // null: a generator seeded from the clock
-    std::string ExeFolder;                  // empty: the executable's folder, for the sounds
+    std::string ExeFolder;                  // empty: the executable's folder, for the sounds and help
+    QDate Today;                            // invalid: the local date, for the greeting
 };
 
 class TfrmMain : public QMainWindow, private TOptionsObserver {
@@ -69,6 +79,17 @@ public:
     void UserMove(int Column, int Row);
     void ChangeFieldSize(int NewSide);
     void ShowStatus();
+
+    // The window follows the settings, also called by the Preferences dialog
+    void ApplyOptions();
+    void UpdatePanels();
+    void SquareGameField();
+
+    // Help and About
+    void ShowHelpTopic(QObject* Sender);   // by the help items and the toolbar button
+    void OpenHelp(int Context);            // the help file at one topic
+    void mnAboutClick();
+    THelpWindow* HelpWindow() const { return m_helpWindow; }
 
     // The objects the window owns
     TReversi& Reversi() { return *m_reversi; }
@@ -104,9 +125,37 @@ public:
     QAction* mnSound = nullptr;          // also tbtnSound
     QAction* mnpCopyHistory = nullptr;
     QAction* mnpSaveHistory = nullptr;
+    QAction* mnExit = nullptr;           // also tbtnExit
+    QAction* mnToolbar = nullptr;
+    QAction* mnStatusbar = nullptr;
+    QAction* mnScore = nullptr;
+    QAction* mnHistory = nullptr;
+    QAction* mnCellMarks = nullptr;
+    QAction* mnOptions = nullptr;        // also tbtnProperties
+    QAction* mnHContents = nullptr;      // also tbtnHelp
+    QAction* mnHRules = nullptr;
+    QAction* mnHAdvice = nullptr;
+    QAction* mnAbout = nullptr;          // also tbtnAbout
+    QAction* mnpScore1 = nullptr;        // the score panel's pop-up
+    QAction* mnpHistory1 = nullptr;
+    QAction* mnpScore2 = nullptr;        // the history panel's pop-up
+    QAction* mnpHistory2 = nullptr;
+    QAction* mnpScore3 = nullptr;        // the board's pop-up
+    QAction* mnpHistory3 = nullptr;
+    QMenu* mnFieldSize = nullptr;
 
     // Controls
+    QToolBar* ToolBar1 = nullptr;
+    QMenu* FieldPopupMenu = nullptr;
+    QMenu* ScorePopupMenu = nullptr;
     QMenu* HistoryPopupMenu = nullptr;
+    QSplitter* Splitter1 = nullptr;      // the board against the right column
+    QWidget* panRight = nullptr;
+    QSplitter* Splitter2 = nullptr;      // the score panel against the history
+    QFrame* panScore = nullptr;
+    QFrame* panHistory = nullptr;
+    QLabel* Label2 = nullptr;
+    QWidget* panButtons = nullptr;       // the New Game button's strip in the score panel
     QFrame* panGameField = nullptr;
     QWidget* pbGameField = nullptr;      // the board view paints here
     QLabel* lblPlayer1 = nullptr;        // the computer's count
@@ -116,13 +165,40 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Creating the window (ui/main_window.cpp)
     void createActions();
+    void createViewActions();
+    void createMenus();
+    void createToolBar();
+    void createPopupMenus();
     void createStatusBar();
     void createPanels();
     void FormCreate(const TMainWindowSetup& setup);
+    void RestoreGeometry();
+    void ShowGreeting();
+
+    // Panels (ui/main_panels.cpp)
+    void layOutPanels();
+    void FormResize();
+    void Splitter1Moved();
+    void mnToolbarClick();
+    void mnStatusbarClick();
+    void mnScoreClick();
+    void mnHistoryClick();
+    void mnCellMarksClick();
+    void ChangeMoveHint();
+    void ChangeSound();
+
+    // Keys (ui/main_keys.cpp)
+    bool FormKeyDown(int Key);
+
+    // Closing (ui/main_close.cpp)
+    bool FormCloseQuery();
+    void FormClose();
     void processPendingMessages();
 
     // Settings observer
@@ -175,6 +251,8 @@ private:
     std::unique_ptr<TMessageBoxes> m_ownMessageBoxes;
     TMessageBoxes* m_messageBoxes = nullptr;
     std::string m_exeFolder;
+    QDate m_today;
+    THelpWindow* m_helpWindow = nullptr;
 
     // Game state
     int ComputerSide = 1;

@@ -162,7 +162,7 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     bool closed = false;
     while (clock.elapsed() < 15000 && !closed) {
         pause(300);
-        run("xdotool", {"key", "Return"});
+        run("xdotool", {"key", "y"});  // the "&Yes" button's mnemonic
         closed = game.waitForFinished(500);
     }
     if (!closed) {

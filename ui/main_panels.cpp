@@ -1,0 +1,264 @@
+// The main window's panels: the board on the left, the right column with the
+// score panel over the history, the splitters between them; showing and
+// hiding them by the settings, and the square board.
+
+#include "ui/main_window.h"
+
+#include "options.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DesignWidth = 564, DesignHeight = 430;
+constexpr int RightWidth = 200, RightMaxWidth = 280;
+constexpr int ScoreHeight = 225, ScoreMinimum = 200;
+constexpr int SplitterWidth = 2;
+
+QFrame* panel(QWidget* parent, int border)
+{
+    auto* frame = new QFrame(parent);
+    frame->setContentsMargins(border, border, border, border);
+    return frame;
+}
+
+// A panel's pop-up menu on a right click anywhere in it.
+void popupOn(QWidget* widget, QMenu* menu)
+{
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
+                     [widget, menu](const QPoint& at) { menu->popup(widget->mapToGlobal(at)); });
+}
+
+}  // namespace
+
+void TfrmMain::createPanels()
+{
+    resize(DesignWidth, DesignHeight);
+
+    // Splitter1: the board against the right column, 2 pixels wide, live.
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setHandleWidth(SplitterWidth);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setOpaqueResize(true);
+    connect(Splitter1, &QSplitter::splitterMoved, this, &TfrmMain::Splitter1Moved);
+
+    panGameField = panel(Splitter1, 5);
+    panGameField->setMinimumSize(240, 240);
+    auto* fieldLayout = new QVBoxLayout(panGameField);
+    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    pbGameField = new QWidget(panGameField);
+    fieldLayout->addWidget(pbGameField);
+    popupOn(panGameField, FieldPopupMenu);
+
+    panRight = new QWidget(Splitter1);
+    panRight->setMaximumWidth(RightMaxWidth);
+    auto* rightLayout = new QVBoxLayout(panRight);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+
+    // Splitter2: the score panel against the history.
+    Splitter2 = new QSplitter(Qt::Vertical, panRight);
+    Splitter2->setHandleWidth(SplitterWidth);
+    Splitter2->setChildrenCollapsible(false);
+    Splitter2->setOpaqueResize(true);
+    rightLayout->addWidget(Splitter2);
+
+    panScore = panel(Splitter2, 10);
+    panScore->setMinimumSize(ScoreMinimum, ScoreMinimum);
+    panScore->setToolTip(QStringLiteral("Score panel"));
+    popupOn(panScore, ScorePopupMenu);
+    auto* scoreLayout = new QVBoxLayout(panScore);
+    scoreLayout->setContentsMargins(0, 0, 0, 0);
+    auto* numbers = new QHBoxLayout;
+    lblPlayer1 = new QLabel(QStringLiteral("0"), panScore);
+    lblPlayer2 = new QLabel(QStringLiteral("0"), panScore);
+    numbers->addWidget(lblPlayer1);
+    numbers->addWidget(new QLabel(QStringLiteral(":"), panScore));
+    numbers->addWidget(lblPlayer2);
+    scoreLayout->addStretch();
+    scoreLayout->addLayout(numbers);
+    panButtons = new QWidget(panScore);
+    panButtons->setFixedHeight(29);
+    auto* buttonsLayout = new QHBoxLayout(panButtons);
+    buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* btnNewGame = new QPushButton(QStringLiteral("New Game"), panButtons);
+    btnNewGame->setFocusPolicy(Qt::NoFocus);
+    btnNewGame->setToolTip(QStringLiteral("Press this button to start a new game"));
+    connect(btnNewGame, &QPushButton::clicked, this, [this] {
+        NewGame();
+        if (QWidget* focused = focusWidget())
+            focused->clearFocus();
+    });
+    buttonsLayout->addWidget(btnNewGame);
+    scoreLayout->addWidget(panButtons);
+
+    panHistory = panel(Splitter2, 5);
+    panHistory->setMinimumWidth(150);
+    panHistory->setToolTip(QStringLiteral("History panel"));
+    popupOn(panHistory, HistoryPopupMenu);
+    auto* historyLayout = new QVBoxLayout(panHistory);
+    historyLayout->setContentsMargins(0, 0, 0, 0);
+    historyLayout->setSpacing(2);
+    Label2 = new QLabel(QStringLiteral("Game move history"), panHistory);
+    historyLayout->addWidget(Label2);
+    memHistory = new QPlainTextEdit(panHistory);
+    memHistory->setReadOnly(true);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setPixelSize(15);
+    courier.setStyleHint(QFont::TypeWriter);
+    memHistory->setFont(courier);
+    memHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memHistory->setFocusPolicy(Qt::ClickFocus);
+    popupOn(memHistory, HistoryPopupMenu);
+    historyLayout->addWidget(memHistory);
+
+    Splitter1->addWidget(panGameField);
+    Splitter1->addWidget(panRight);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Splitter1->setSizes({DesignWidth - RightWidth - SplitterWidth, RightWidth});
+    Splitter2->addWidget(panScore);
+    Splitter2->addWidget(panHistory);
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setSizes({ScoreHeight, DesignHeight});
+    setCentralWidget(Splitter1);
+}
+
+void TfrmMain::layOutPanels()
+{
+    // Sizes are read before the window is first shown too (the square board,
+    // the right column's width), so the layouts are brought up to date first.
+    layout()->activate();
+    Splitter1->refresh();
+    Splitter2->refresh();
+}
+
+void TfrmMain::ApplyOptions()
+{
+    // 1. The status line.
+    ShowStatus();
+    // 2. Hints follow ToolTips (the event filter asks the setting).
+    // 3. Flat toolbar buttons, with borders only under the mouse.
+    for (QAction* action : ToolBar1->actions())
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action)))
+            button->setAutoRaise(m_options->FlatButtons);
+    // 4. The panels.
+    UpdatePanels();
+    // 5. The cell marks' check.
+    mnCellMarks->setChecked(m_options->CellMarks);
+    // 6. New cell metrics and piece images.
+    UpdateFieldLayout();
+}
+
+void TfrmMain::UpdatePanels()
+{
+    const TOptions& o = *m_options;
+    layOutPanels();
+    const int column = Splitter1->handleWidth() + panRight->width();
+    // 1.-2. The right column comes and goes with the window's width, so the
+    //       board keeps its size.
+    if ((o.ScorePanel || o.HistoryPanel) && panRight->isHidden()) {
+        panRight->show();
+        resize(width() + column, height());
+    } else if (!o.ScorePanel && !o.HistoryPanel && !panRight->isHidden()) {
+        panRight->hide();
+        resize(width() - column, height());
+    }
+    // 3. Toolbar and status bar.
+    mnToolbar->setChecked(o.ToolBar);
+    ToolBar1->setVisible(o.ToolBar);
+    mnStatusbar->setChecked(o.StatusBar);
+    statusBar()->setVisible(o.StatusBar);
+    // 4. The history's check marks.
+    for (QAction* history : {mnHistory, mnpHistory1, mnpHistory2, mnpHistory3})
+        history->setChecked(o.HistoryPanel);
+    // 5. A returning history brings the score panel back at its minimum height.
+    if (o.HistoryPanel && panHistory->isHidden()) {
+        panScore->hide();
+        Splitter2->setSizes({1, Splitter2->height()});
+    }
+    // 6.-7. The history; without it the score panel fills the column, and the
+    //       splitter between them shows only with both.
+    panHistory->setVisible(o.HistoryPanel);
+    // 8. The score panel and its check marks.
+    panScore->setVisible(o.ScorePanel);
+    for (QAction* score : {mnScore, mnpScore1, mnpScore2, mnpScore3})
+        score->setChecked(o.ScorePanel);
+    // 9. The New Game button at the bottom of the score panel.
+    panButtons->setVisible(o.ButtonPanel);
+    // 10. The square board.
+    SquareGameField();
+}
+
+void TfrmMain::SquareGameField()
+{
+    if (!m_options->Square)
+        return;
+    layOutPanels();
+    resize(width(), panGameField->width() + height() - panGameField->height());
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmMain::FormResize()
+{
+    if (!m_options)
+        return;  // still being built
+    SquareGameField();
+    UpdateFieldLayout();
+}
+
+void TfrmMain::Splitter1Moved() { SquareGameField(); }
+
+void TfrmMain::mnToolbarClick()
+{
+    m_options->ToolBar = !m_options->ToolBar;
+    UpdatePanels();
+}
+
+void TfrmMain::mnStatusbarClick()
+{
+    m_options->StatusBar = !m_options->StatusBar;
+    UpdatePanels();
+}
+
+void TfrmMain::mnScoreClick()
+{
+    m_options->ScorePanel = !m_options->ScorePanel;
+    UpdatePanels();
+}
+
+void TfrmMain::mnHistoryClick()
+{
+    m_options->HistoryPanel = !m_options->HistoryPanel;
+    UpdatePanels();
+}
+
+void TfrmMain::mnCellMarksClick()
+{
+    m_options->CellMarks = !m_options->CellMarks;
+    mnCellMarks->setChecked(m_options->CellMarks);
+    RepaintGameField();
+}
+
+void TfrmMain::ChangeMoveHint() { m_options->SetMoveHint(!m_options->MoveHint); }
+
+void TfrmMain::ChangeSound() { m_options->SetSound(!m_options->SoundOn); }
