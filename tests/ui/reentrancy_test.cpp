@@ -33,10 +33,17 @@ TEST_F(TWindowTest, NewGameConfirmedDuringTheWait)
         EXPECT_EQ(History().back(), "  1.  A2  A1");  // chosen and recorded before the wait
         Boxes.AnswerNext(true);
         Window->mnNewGame->trigger();
+        // The old turn is still unwinding: no move and no second turn on the new board,
+        // though the new game has enabled the first-move command again.
+        EXPECT_TRUE(Window->mnFirstMove->isEnabled());
+        Window->mnFirstMove->trigger();
+        Window->UserMove(1, 2);
+        EXPECT_EQ(Board(), FreshBoard4);
     });
     Window->UserMove(1, 2);
     EXPECT_EQ(statusDuringWait.substr(0, 7), "Delay: ");
-    EXPECT_EQ(Boxes.Texts(), QStringList{"Game is not over yet. Break this game?"});
+    EXPECT_EQ(Boxes.Texts(), (QStringList{"Game is not over yet. Break this game?",
+                                          "Computer is still thinking. Press OK and wait please."}));
     // The chosen move is never placed on the new board.
     EXPECT_EQ(Board(), FreshBoard4);
     EXPECT_EQ(History(), FreshHistory4);
