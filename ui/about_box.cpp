@@ -1,7 +1,7 @@
 #include "about_box.h"
 
 #include "tool_images.h"
-#include "version.h"
+#include "ui/version.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -12,7 +12,7 @@
 namespace {
 const QRegularExpression &topicAnchor()
 {
-    static const QRegularExpression re(QStringLiteral(R"(<a\s+name\s*=\s*"(\d+)"\s*>\s*</a>)"),
+    static const QRegularExpression re(QStringLiteral(R"re(<a\s+name\s*=\s*"(\d+)"\s*>\s*</a>)re"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
 }

@@ -7,7 +7,7 @@
 #include "ui/message_boxes.h"
 
 #include <QCloseEvent>
-#include <QSplitter>
+#include <QFrame>
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include "options.h"
+#include "ui/splitter.h"
 
 #include <QAction>
 #include <QFrame>
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,15 +47,13 @@ void popupOn(QWidget* widget, QMenu* menu)
 void TfrmMain::createPanels()
 {
     resize(DesignWidth, DesignHeight);
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
 
-    // Splitter1: the board against the right column, 2 pixels wide, live.
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setHandleWidth(SplitterWidth);
-    Splitter1->setChildrenCollapsible(false);
-    Splitter1->setOpaqueResize(true);
-    connect(Splitter1, &QSplitter::splitterMoved, this, &TfrmMain::Splitter1Moved);
-
-    panGameField = panel(Splitter1, 5);
+    // The board fills what the right column leaves.
+    panGameField = panel(central, 5);
     panGameField->setMinimumSize(240, 240);
     auto* fieldLayout = new QVBoxLayout(panGameField);
     fieldLayout->setContentsMargins(0, 0, 0, 0);
@@ -63,20 +61,16 @@ void TfrmMain::createPanels()
     fieldLayout->addWidget(pbGameField);
     popupOn(panGameField, FieldPopupMenu);
 
-    panRight = new QWidget(Splitter1);
-    panRight->setMaximumWidth(RightMaxWidth);
+    // The right column keeps its width while it is hidden, so it comes back as it went.
+    panRight = new QWidget(central);
+    panRight->setFixedWidth(RightWidth);
     auto* rightLayout = new QVBoxLayout(panRight);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
 
-    // Splitter2: the score panel against the history.
-    Splitter2 = new QSplitter(Qt::Vertical, panRight);
-    Splitter2->setHandleWidth(SplitterWidth);
-    Splitter2->setChildrenCollapsible(false);
-    Splitter2->setOpaqueResize(true);
-    rightLayout->addWidget(Splitter2);
-
-    panScore = panel(Splitter2, 10);
+    panScore = panel(panRight, 10);
     panScore->setMinimumSize(ScoreMinimum, ScoreMinimum);
+    panScore->setFixedHeight(ScoreHeight);
     panScore->setToolTip(QStringLiteral("Score panel"));
     popupOn(panScore, ScorePopupMenu);
     auto* scoreLayout = new QVBoxLayout(panScore);
@@ -104,7 +98,7 @@ void TfrmMain::createPanels()
     buttonsLayout->addWidget(btnNewGame);
     scoreLayout->addWidget(panButtons);
 
-    panHistory = panel(Splitter2, 5);
+    panHistory = panel(panRight, 5);
     panHistory->setMinimumWidth(150);
     panHistory->setToolTip(QStringLiteral("History panel"));
     popupOn(panHistory, HistoryPopupMenu);
@@ -121,21 +115,26 @@ void TfrmMain::createPanels()
     memHistory->setFont(courier);
     memHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
     memHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memHistory->setFocusPolicy(Qt::ClickFocus);
     popupOn(memHistory, HistoryPopupMenu);
     historyLayout->addWidget(memHistory);
 
-    Splitter1->addWidget(panGameField);
-    Splitter1->addWidget(panRight);
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 0);
-    Splitter1->setSizes({DesignWidth - RightWidth - SplitterWidth, RightWidth});
-    Splitter2->addWidget(panScore);
-    Splitter2->addWidget(panHistory);
-    Splitter2->setStretchFactor(0, 0);
-    Splitter2->setStretchFactor(1, 1);
-    Splitter2->setSizes({ScoreHeight, DesignHeight});
-    setCentralWidget(Splitter1);
+    // Splitter1 between the board and the column; Splitter2 between the score
+    // panel and the history. Both are 2 pixels thick and resize live.
+    Splitter1 = new TSplitter(Qt::Horizontal, panRight, TSplitter::PanelAfter, panGameField, ScoreMinimum,
+                              RightMaxWidth, central);
+    Splitter1->OnMoved = [this] { Splitter1Moved(); };
+    Splitter2 = new TSplitter(Qt::Vertical, panScore, TSplitter::PanelBefore, panHistory, ScoreMinimum,
+                              QWIDGETSIZE_MAX, panRight);
+
+    columns->addWidget(panGameField, 1);
+    columns->addWidget(Splitter1);
+    columns->addWidget(panRight);
+    rightLayout->addWidget(panScore);
+    rightLayout->addWidget(Splitter2);
+    rightLayout->addWidget(panHistory, 1);
+    setCentralWidget(central);
 }
 
 void TfrmMain::layOutPanels()
@@ -143,8 +142,8 @@ void TfrmMain::layOutPanels()
     // Sizes are read before the window is first shown too (the square board,
     // the right column's width), so the layouts are brought up to date first.
     layout()->activate();
-    Splitter1->refresh();
-    Splitter2->refresh();
+    centralWidget()->layout()->activate();
+    panRight->layout()->activate();
 }
 
 void TfrmMain::ApplyOptions()
@@ -168,13 +167,15 @@ void TfrmMain::UpdatePanels()
 {
     const TOptions& o = *m_options;
     layOutPanels();
-    const int column = Splitter1->handleWidth() + panRight->width();
+    const int column = Splitter1->width() + panRight->width();
     // 1.-2. The right column comes and goes with the window's width, so the
     //       board keeps its size.
     if ((o.ScorePanel || o.HistoryPanel) && panRight->isHidden()) {
+        Splitter1->show();
         panRight->show();
         resize(width() + column, height());
     } else if (!o.ScorePanel && !o.HistoryPanel && !panRight->isHidden()) {
+        Splitter1->hide();
         panRight->hide();
         resize(width() - column, height());
     }
@@ -189,11 +190,16 @@ void TfrmMain::UpdatePanels()
     // 5. A returning history brings the score panel back at its minimum height.
     if (o.HistoryPanel && panHistory->isHidden()) {
         panScore->hide();
-        Splitter2->setSizes({1, Splitter2->height()});
+        Splitter2->SetPanelSize(1);
     }
-    // 6.-7. The history; without it the score panel fills the column, and the
-    //       splitter between them shows only with both.
+    // 6. The history; without it the score panel fills the column.
     panHistory->setVisible(o.HistoryPanel);
+    if (!o.HistoryPanel) {
+        panScore->setMinimumHeight(ScoreMinimum);
+        panScore->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    // 7. The splitter between them shows only with both.
+    Splitter2->setVisible(o.ScorePanel && o.HistoryPanel);
     // 8. The score panel and its check marks.
     panScore->setVisible(o.ScorePanel);
     for (QAction* score : {mnScore, mnpScore1, mnpScore2, mnpScore3})

@@ -10,11 +10,13 @@
 #include "random.h"
 #include "reversi.h"
 #include "ui/message_boxes.h"
+#include "ui/splitter.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,6 +138,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     }
     m_exeFolder = setup.ExeFolder.empty() ? ExecutableFolder() : setup.ExeFolder;
     m_today = setup.Today.isValid() ? setup.Today : QDate::currentDate();
+    qApp->installEventFilter(this);  // key preview and the hints switch
 
     // 2. Caption.
     setWindowTitle(ApplicationTitle);
@@ -192,9 +195,9 @@ void TfrmMain::RestoreGeometry()
     move(o.Left, o.Top);
     resize(o.Width, o.Height);
     if (o.RightWidth > 0)
-        Splitter1->setSizes({Splitter1->sizes().value(0) + panRight->width() - o.RightWidth, o.RightWidth});
+        Splitter1->SetPanelSize(o.RightWidth);
     if (o.ScoreHeight > 0)
-        Splitter2->setSizes({o.ScoreHeight, Splitter2->sizes().value(1) + panScore->height() - o.ScoreHeight});
+        Splitter2->SetPanelSize(o.ScoreHeight);
 }
 
 void TfrmMain::processPendingMessages()

@@ -45,9 +45,9 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QSplitter;
 class QToolBar;
 class THelpWindow;
+class TSplitter;
 class TMediaPlayer;
 class TMessageBoxes;
 class TOptions;
@@ -149,9 +149,9 @@ public:
     QMenu* FieldPopupMenu = nullptr;
     QMenu* ScorePopupMenu = nullptr;
     QMenu* HistoryPopupMenu = nullptr;
-    QSplitter* Splitter1 = nullptr;      // the board against the right column
+    TSplitter* Splitter1 = nullptr;      // the board against the right column
     QWidget* panRight = nullptr;
-    QSplitter* Splitter2 = nullptr;      // the score panel against the history
+    TSplitter* Splitter2 = nullptr;      // the score panel against the history
     QFrame* panScore = nullptr;
     QFrame* panHistory = nullptr;
     QLabel* Label2 = nullptr;

@@ -44,13 +44,14 @@ void TWindowTest::Start(const std::string& logic)
         Folder.Write(name + ".wav", silentWave());
         sound += name + "On=1\n" + name + "File=" + SoundFile(event) + "\n";
     }
-    const std::string ini = Folder.Write("reversi.ini", "[Logic]\n" + logic + sound);
+    const std::string ini = Folder.Write("reversi.ini", "[Logic]\n" + logic + sound + MoreIni);
     TMainWindowSetup setup;
     setup.IniFileName = ini;
     setup.ColourDepth = 32;
     setup.MessageBoxes = &Boxes;
     setup.Random = &Random;
     setup.ExeFolder = Folder.Path().string() + "/";
+    setup.Today = Today;
     Window = std::make_unique<TfrmMain>(setup);
 }
 
