@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <thread>
 
 #include "app_paths.h"
@@ -140,6 +141,18 @@ TEST_F(MediaPlayer, DetachedHandlerAndDestroyedPlayerHearNothing) {
   }
   Ui.RunFor(50ms);
   EXPECT_EQ(Notices, 0);
+}
+
+TEST_F(MediaPlayer, WithoutAnAudioDeviceFilesAreCheckedAndPlaySilently) {
+  const char* Driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string Saved = Driver ? Driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  Player.SetFileName(Folder.Write("text.wav", "not a sound"));
+  EXPECT_FALSE(Player.Open());
+  const bool Played = OpenAndPlay(WriteTestWave(Folder.File("short.wav"), 0.1));
+  if (Driver) setenv("SDL_AUDIODRIVER", Saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(Played) << Player.ErrorText();
+  ASSERT_TRUE(Ui.RunUntil([this] { return Notices == 1; }));
 }
 
 TEST(DefaultSounds, LieBesideTheExecutableAndPlay) {
