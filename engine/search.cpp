@@ -1,0 +1,247 @@
+// The computer's move search: random, greedy, losing and thinking levels.
+#include "reversi.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The deepest any line of play can go with e empty cells: each cell takes one
+// move and at most one pass comes between two moves, so at 2·e + 2 plies every
+// line has ended before the depth runs out and a deeper search changes no value.
+std::int32_t GameLength(std::int32_t e)
+{
+    return 2 * e + 2;
+}
+
+} // namespace
+
+void TReversi::AllocateFlipLists(std::int32_t Depth)
+{
+    const int n = WorkField.Dim() - 2;
+    // Plies 0 .. Depth + 1, each with room for 4·N cells, 1-based.
+    FlipLists.assign(Depth + 2, std::vector<TCellPos>(4 * n + 1));
+    FlipCounts.assign(Depth + 2, 0);
+}
+
+bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level, std::int32_t s)
+{
+    // Levels below the lowest losing level play as that level.
+    Level = std::max(Level, LowestLevel);
+    // 1. The working board and the side of the search.
+    CopyField(WorkField, Field);
+    Side = s;
+    // 2. The move order.
+    BuildMoveOrder();
+    // 3. The flip lists, never deeper than the game can go.
+    const std::int32_t empty = CountCells(EmptyCell);
+    AllocateFlipLists(std::min(std::abs(Level), GameLength(empty)));
+    // 4. The weights.
+    SetWeights(Level);
+    RootValues.clear();
+    RootValues.reserve(OrderCount);
+    // 5.-6. Choose by level.
+    if (Level < 0)
+        return FindLosingMove(Column, Row, std::min(-Level, GameLength(empty)));
+    if (Level == 0)
+        return FindRandomMove(Column, Row);
+    if (Level == 1)
+        return FindGreedyMove(Column, Row);
+    return FindThinkingMove(Column, Row, Level);
+}
+
+bool TReversi::FindLosingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t p)
+{
+    const int n = WorkField.Dim() - 2;
+    bool found = false;
+    // 1. Nothing found yet.
+    std::int32_t best = NoValue;
+    // 2. Every move gets its full value; the lowest wins.
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            if (!TryMove(c, r, p, Side))
+                continue;
+            std::int32_t v = MinValue(false, p, -NoValue);
+            CornerPenalty(c, r, v);
+            RootValues.push_back(TRootValue{c, r, v});
+            if (v < best || (v == best && m_random.Random() > 0.5)) {
+                best = v;
+                Column = c;
+                Row = r;
+                found = true;
+            }
+            UndoMove(c, r, p);
+        }
+    }
+    return found;
+}
+
+bool TReversi::FindRandomMove(std::int32_t& Column, std::int32_t& Row)
+{
+    const int n = WorkField.Dim() - 2;
+    // 1. The number of legal moves.
+    int legal = 0;
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (IsLegalMove(c, r, Side))
+                ++legal;
+    // 2. The first legal move, replaced by each later one with chance 1/L.
+    bool found = false;
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            if (!TryMove(c, r, 0, Side))
+                continue;
+            if (!found || m_random.Random() < 1.0 / legal) {
+                Column = c;
+                Row = r;
+                found = true;
+            }
+            UndoMove(c, r, 0);
+        }
+    }
+    return found;
+}
+
+bool TReversi::FindGreedyMove(std::int32_t& Column, std::int32_t& Row)
+{
+    const int n = WorkField.Dim() - 2;
+    bool found = false;
+    // 1. Nothing found yet.
+    std::int32_t best = -NoValue;
+    // 2. The best piece difference after the move.
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            if (!TryMove(c, r, 1, Side))
+                continue;
+            const std::int32_t v = MaterialBalance();
+            if (v > best || (v == best && m_random.Random() > 0.5)) {
+                best = v;
+                Column = c;
+                Row = r;
+                found = true;
+            }
+            UndoMove(c, r, 1);
+        }
+    }
+    return found;
+}
+
+bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level)
+{
+    const int n = WorkField.Dim() - 2;
+    const std::int32_t empty = CountCells(EmptyCell);
+    // 1. The nominal depth; beyond the length of the game it reaches nothing more.
+    std::int32_t d = std::min(Level - 1, GameLength(empty));
+    std::int32_t best = -NoValue;
+    bool endgame = false;
+    // 2. The number of legal moves.
+    int legal = 0;
+    for (int i = 1; i <= OrderCount; ++i)
+        if (IsLegalMove(OrderColumns[i], OrderRows[i], Side))
+            ++legal;
+    // 3. Opening: one ply less.
+    if (CountCells(UserPiece) + CountCells(ComputerPiece) < 8 && d > 3)
+        --d;
+    if (empty <= 12 && empty < 2 * d) {
+        // 4. Endgame: to the end of every line.
+        d = GameLength(empty);
+        endgame = true;
+    } else if (legal <= 4 && empty < (n * n) / 2) {
+        // 5. Few moves: one ply more.
+        ++d;
+    }
+    // 6. The flip lists for the final depth.
+    AllocateFlipLists(d);
+    // 7. A single legal move is only evaluated.
+    if (legal == 1)
+        d = 1;
+    // 8. Every root move, each child bounded by the best so far.
+    bool found = false;
+    int movesDone = 0;
+    for (int i = 1; i <= OrderCount; ++i) {
+        const std::int32_t c = OrderColumns[i];
+        const std::int32_t r = OrderRows[i];
+        if (!TryMove(c, r, d, Side))
+            continue;
+        std::int32_t v = MinValue(false, d, best);
+        if (!endgame)
+            CornerPenalty(c, r, v);
+        RootValues.push_back(TRootValue{c, r, v});
+        if (v > best || (v == best && m_random.Random() > 0.5)) {
+            best = v;
+            Column = c;
+            Row = r;
+            found = true;
+        }
+        UndoMove(c, r, d);
+        ++movesDone;
+        if (!Stopped() && OnProgress)
+            OnProgress("Computer is thinking... " + std::to_string(movesDone * 100 / legal) + "%");
+    }
+    return found;
+}
+
+std::int32_t TReversi::MaxValue(bool Passed, std::int32_t Depth, std::int32_t Bound)
+{
+    // 1. A stopped search has no use for the value.
+    if (Stopped())
+        return 0;
+    // 2. A leaf.
+    if (Depth == 1)
+        return Evaluate();
+    // 3. One ply down.
+    --Depth;
+    std::int32_t best = -NoValue;
+    // 4. Side's moves, until one reaches the bound.
+    for (int i = 1; i <= OrderCount; ++i) {
+        const std::int32_t c = OrderColumns[i];
+        const std::int32_t r = OrderRows[i];
+        if (!TryMove(c, r, Depth, Side))
+            continue;
+        const std::int32_t v = MinValue(false, Depth, best);
+        if (v > best)
+            best = v;
+        UndoMove(c, r, Depth);
+        if (best >= Bound)
+            return best;
+    }
+    // 5. No move: the game is over, or the opponent moves again.
+    if (best == -NoValue)
+        return Passed ? MaterialBalance() : MinValue(true, Depth, NoValue);
+    // 6. The best move's value.
+    return best;
+}
+
+std::int32_t TReversi::MinValue(bool Passed, std::int32_t Depth, std::int32_t Bound)
+{
+    // 1. A stopped search has no use for the value.
+    if (Stopped())
+        return 0;
+    // 2. Let the owner handle the window.
+    if (OnProcessMessages)
+        OnProcessMessages();
+    // 3. A leaf.
+    if (Depth == 1)
+        return Evaluate();
+    // 4. One ply down.
+    --Depth;
+    std::int32_t best = NoValue;
+    // 5. The opponent's moves, until one falls to the bound.
+    for (int i = 1; i <= OrderCount; ++i) {
+        const std::int32_t c = OrderColumns[i];
+        const std::int32_t r = OrderRows[i];
+        if (!TryMove(c, r, Depth, -Side))
+            continue;
+        const std::int32_t v = MaxValue(false, Depth, best);
+        if (v < best)
+            best = v;
+        UndoMove(c, r, Depth);
+        if (best <= Bound)
+            return best;
+    }
+    // 6. No move: the game is over, or Side moves again.
+    if (best == NoValue)
+        return Passed ? MaterialBalance() : MaxValue(true, Depth, -NoValue);
+    // 7. The best reply's value.
+    return best;
+}

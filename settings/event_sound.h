@@ -1,0 +1,19 @@
+#pragma once
+// The sounds of the game's events: which file an event plays and how a
+// failure to play it switches the event off.
+
+#include <string>
+
+class TOptions;
+class TMediaPlayer;
+
+// The full name of a stored sound file: a name holding a "/" is used as it
+// stands; a bare name stands for a file in ExeFolder (the executable's
+// folder, with or without its closing "/"). An empty name stays empty.
+std::string SoundFileFullName(const std::string& Stored, const std::string& ExeFolder);
+
+// Plays the sound of Event (0..6, see SoundEvent) and returns at once. Does
+// nothing while sound is off or the event is off; an event whose file cannot
+// be opened or played is switched off in Options, without a message.
+void PlayEventSound(TOptions& Options, TMediaPlayer& Player, const std::string& ExeFolder,
+                    int Event);

@@ -1,0 +1,69 @@
+#include "sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+int Holders = 0;
+
+// Debian's General MIDI soundfonts, for when neither the user (SDL_SOUNDFONTS)
+// nor SDL_mixer's own search has found one.
+const char* const SoundFonts[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+void ChooseSoundFont() {
+  if (std::getenv("SDL_SOUNDFONTS") || Mix_GetSoundFonts()) return;
+  for (const char* Font : SoundFonts) {
+    if (access(Font, R_OK) == 0) {
+      Mix_SetSoundFonts(Font);
+      return;
+    }
+  }
+}
+
+bool OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+bool AcquireAudio(std::string& ErrorText) {
+  if (Holders > 0) {
+    ++Holders;
+    return true;
+  }
+  // 1. The system's audio device; without one, the silent driver, so files
+  //    are still checked and played for their length.
+  if (!OpenDevice()) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!OpenDevice()) {
+      ErrorText = std::string("Unable to start audio: ") + SDL_GetError();
+      return false;
+    }
+  }
+  // 2. MIDI through FluidSynth with a General MIDI soundfont.
+  ChooseSoundFont();
+  Mix_Init(MIX_INIT_MID);
+  Mix_AllocateChannels(1);
+  ++Holders;
+  return true;
+}
+
+void ReleaseAudio() {
+  if (Holders == 0 || --Holders > 0) return;
+  Mix_HookMusicFinished(nullptr);
+  Mix_ChannelFinished(nullptr);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
