@@ -1,0 +1,226 @@
+// The game controller: new games, the user's moves, the computer's turn
+// with its minimal thinking time, passes and the first-move command.
+
+#include "ui/main_window.h"
+
+#include "event_sound.h"
+#include "options.h"
+#include "play/game_texts.h"
+#include "reversi.h"
+#include "ui/message_boxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLocale>
+#include <QThread>
+
+void TfrmMain::SetFirstMoveAllowed(bool Value)
+{
+    FirstMoveAllowed = Value;
+    mnFirstMove->setEnabled(Value);
+}
+
+void TfrmMain::SetPassNeeded(bool Value)
+{
+    PassNeeded = Value;
+    mnPass->setEnabled(Value);
+    mnpPass->setEnabled(Value);
+}
+
+void TfrmMain::PlayEventSound(int Event)
+{
+    ::PlayEventSound(*m_options, *m_mediaPlayer, m_exeFolder, Event);
+}
+
+void TfrmMain::SetStatusText(const std::string& text)
+{
+    m_statusPanels[0]->setText(QString::fromStdString(text));
+}
+
+void TfrmMain::NewGame()
+{
+    // 1. Decide about the game in progress. The two questions read their
+    //    answers the opposite way round: No to the pass question and Yes to
+    //    the break question abandon the game.
+    if (PassNeeded) {
+        if (!m_messageBoxes->Confirm(PassInsteadQuestion, PassingHelpTopic)) {
+            StopRequested = true;
+            GameOver = true;
+        }
+    } else if (!GameOver && !FirstMoveAllowed) {
+        if (m_messageBoxes->Confirm(BreakGameQuestion, RulesHelpTopic)) {
+            StopRequested = true;
+            GameOver = true;
+        }
+    }
+    // 2. Without an abandoned or finished game, the game goes on unchanged.
+    if (!GameOver && !FirstMoveAllowed)
+        return;
+    // 3. The new game is certain.
+    PlayEventSound(SoundEvent::New);
+    // 4.-5. Sides and hints.
+    ComputerSide = 1;
+    UserSide = -1;
+    HintsVisible = true;
+    // 6.-8. The starting position, the cursor in the centre, the board redrawn.
+    m_reversi->SetInitialPosition(m_options->InitPos);
+    CursorColumn = CursorRow = m_reversi->Size / 2;
+    UpdateFieldLayout();
+    RepaintGameField();
+    // 9.-10. A fresh history.
+    ClearHistory();
+    AddHistoryLine(NewGameLine);
+    AddHistoryLine(FieldSizeLine(FieldSizeInPlayText()));
+    m_historyCounters = THistoryCounters{};
+    // 11. Counts, score and status line.
+    UpdateCounts();
+    ScoreScale = 8;
+    ShowScore();
+    ShowStatus();
+    // 12. The flags of a fresh game.
+    SetFirstMoveAllowed(true);
+    GameOver = false;
+    SetPassNeeded(false);
+    ComputerMovedFirst = false;
+    // 13.
+    SetStatusText(YourMoveText);
+}
+
+void TfrmMain::AskNewGame()
+{
+    if (m_messageBoxes->Confirm(GameAlreadyOverQuestion, NoHelpTopic))
+        NewGame();
+}
+
+void TfrmMain::UserMove(int Column, int Row)
+{
+    // 1.-2. No move after the end of a game or during the computer's turn.
+    if (GameOver) {
+        AskNewGame();
+        return;
+    }
+    if (Thinking) {
+        m_messageBoxes->ShowMessage(StillThinkingNotice);
+        return;
+    }
+    // 3. Any request to move ends the chance to let the computer move first.
+    SetFirstMoveAllowed(false);
+    // 4. A legal move is played, recorded and answered by the computer.
+    if (m_reversi->TryPlayMove(Column, Row, UserSide)) {
+        PlayEventSound(SoundEvent::HumanMove);
+        RecordMove(!ComputerMovedFirst, Column, Row);
+        SetStatusText(ComputerThinkingText);
+        UpdateCounts();
+        ShowScore();
+        ShowStatus();
+        HintsVisible = false;
+        RepaintGameField();
+        ComputerTurn(ComputerSide);
+        return;
+    }
+    // 5. An illegal one is refused with a sound and a comment.
+    PlayEventSound(SoundEvent::Error);
+    SetStatusText(IllegalMoveText(Column, Row));
+    if (PassNeeded)
+        m_messageBoxes->Inform(MustPassNotice, PassingHelpTopic);
+}
+
+void TfrmMain::ComputerTurn(int Side)
+{
+    // 1.-3. The turn begins: no first move any more, busy, the clock running.
+    SetFirstMoveAllowed(false);
+    Thinking = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QElapsedTimer clock;
+    clock.start();
+    StopRequested = false;
+
+    // 4. The search; it lets events through, so the game may change under it.
+    int column = 0;
+    int row = 0;
+    const bool found = m_reversi->FindMove(column, row, m_options->Level, Side);
+
+    // 5.-7. Unless the turn was stopped: the move, or the computer's pass, or the end.
+    if (!StopRequested) {
+        if (found) {
+            // The move enters the history before the wait and before the board shows it.
+            const qint64 elapsed = clock.elapsed();
+            RecordMove(ComputerMovedFirst, column, row);
+            if (m_options->Delay > elapsed)
+                WaitDelay(static_cast<int>(m_options->Delay - elapsed));
+            SetStatusText(YourMoveText);
+            if (!StopRequested) {
+                PlayEventSound(SoundEvent::ComputerMove);
+                m_reversi->TryPlayMove(column, row, Side);
+                CursorColumn = column;
+                CursorRow = row;
+                HintsVisible = true;
+                RepaintGameField();
+                UpdateCounts();
+                ShowScore();
+                ShowStatus();
+                if (m_reversi->HasLegalMove(-Side))
+                    SetPassNeeded(false);
+                else if (m_reversi->HasLegalMove(Side))
+                    SetPassNeeded(true);  // the user has to pass
+                else
+                    FinishGame();
+            }
+        } else if (m_reversi->HasLegalMove(-Side)) {
+            RecordMove(ComputerMovedFirst, 0, 0);
+            m_messageBoxes->ShowMessage(ComputerPassesNotice);
+            SetPassNeeded(false);
+            HintsVisible = true;
+            RepaintGameField();
+            SetStatusText(YourMoveText);
+        } else {
+            FinishGame();
+        }
+    }
+
+    // 8. Every turn ends here, however it went.
+    Thinking = false;
+    QApplication::restoreOverrideCursor();
+
+    // 9. Now and then, later in the game, the face smiles.
+    if (m_historyCounters.MovePairNumber > 5 && m_random->Random() > 0.9) {
+        QCoreApplication::processEvents();
+        AnimateSmile();
+    }
+}
+
+void TfrmMain::WaitDelay(int Milliseconds)
+{
+    // The wait counts down in the status line and keeps the window working;
+    // a stop request ends it at once. The clock is monotonic.
+    const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < Milliseconds && !StopRequested) {
+        const double secondsLeft = Milliseconds / 1000.0 - clock.elapsed() / 1000.0;
+        SetStatusText(DelayText(secondsLeft, decimalSeparator));
+        m_statusPanels[0]->repaint();
+        QThread::msleep(100);
+        QCoreApplication::processEvents();
+    }
+}
+
+void TfrmMain::mnFirstMoveClick()
+{
+    if (Thinking)
+        return;
+    ComputerMovedFirst = true;
+    ComputerTurn(ComputerSide);
+}
+
+void TfrmMain::mnPassClick()
+{
+    if (Thinking)
+        return;
+    SetPassNeeded(false);
+    RecordMove(!ComputerMovedFirst, 0, 0);
+    ComputerTurn(ComputerSide);
+}

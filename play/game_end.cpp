@@ -1,0 +1,36 @@
+// The end of a game: once neither side can move, the result goes into the
+// status line and the history, its sound plays and a remark tells the user.
+
+#include "ui/main_window.h"
+
+#include "options.h"
+#include "play/game_result.h"
+#include "random.h"
+#include "ui/message_boxes.h"
+
+void TfrmMain::FinishGame()
+{
+    // 1.-3. The game is over; nobody has to pass any more.
+    GameOver = true;
+    SetPassNeeded(false);
+    SetStatusText(GameIsOverText);
+    // 4. The pieces on the board decide.
+    UpdateCounts();
+    const TGameResult result = GameResultOf(ComputerCount, UserCount);
+    // 5.-7. The result line, its sound, then the message, which waits for OK
+    //       while the sound plays.
+    AddHistoryLine(ResultLine(ComputerCount, UserCount));
+    switch (result) {
+    case TGameResult::ComputerWon:
+        PlayEventSound(SoundEvent::Loss);
+        break;
+    case TGameResult::HumanWon:
+        PlayEventSound(SoundEvent::Win);
+        break;
+    case TGameResult::Draw:
+        PlayEventSound(SoundEvent::Draw);
+        break;
+    }
+    const int remark = m_random->Random(RemarkCount(result));
+    m_messageBoxes->ShowMessage(QString::fromStdString(ResultMessage(result, remark)));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The end of a game: who won, the result line of the history, the sound of
+// the result and the message with its remark. The result is decided by the
+// pieces on the board alone; empty cells left when both sides are blocked
+// count for nobody.
+
+#include <array>
+#include <string>
+
+enum class TGameResult { ComputerWon, HumanWon, Draw };
+
+// Remarks for a lost and a won game; one is picked at random.
+inline constexpr std::array<const char*, 5> LostPhrases = {
+    "You have lost this game.",
+    "Sorry, you have lost this game.",
+    "You have lost this game. Try once more.",
+    "Unfortunately, you have lost this time.",
+    "Sorry, you have lost this time. Try once more.",
+};
+
+inline constexpr std::array<const char*, 7> WonPhrases = {
+    "Compliments! You have won.",
+    "Compliments! You have won this game.",
+    "Congratulations! You have won.",
+    "Well done! You have won. You are a good hand at the game!",
+    "Congratulations! You have won. Well done!",
+    "Well done! You have won.",
+    "You have won. You are a good player!",
+};
+
+inline constexpr const char* GameIsOverText = "Game is over. ";
+
+TGameResult GameResultOf(int computerCount, int userCount);
+
+// "Computer won (40:24)", "Human won (33:31)", "Draw result (32:32)": the
+// winner's count first, the computer's for a draw.
+std::string ResultLine(int computerCount, int userCount);
+
+// How many remarks the result draws from (0 for a draw, which has none).
+int RemarkCount(TGameResult result);
+
+// "Game is over. " and the remark with that index, or the draw sentence.
+std::string ResultMessage(TGameResult result, int remarkIndex);

@@ -1,0 +1,21 @@
+#include "play/game_texts.h"
+
+#include "play/history_lines.h"
+
+#include <charconv>
+
+std::string IllegalMoveText(int column, int row)
+{
+    return CellName(column, row) + " - Illegal move...";
+}
+
+std::string DelayText(double seconds, const std::string& decimalSeparator)
+{
+    // to_chars ignores the C locale, so the separator is always ours to set.
+    char number[32];
+    const auto end = std::to_chars(number, number + sizeof number, seconds, std::chars_format::fixed, 1).ptr;
+    std::string text = "Delay: ";
+    for (const char* c = number; c != end; ++c)
+        text += *c == '.' ? decimalSeparator : std::string(1, *c);
+    return text;
+}

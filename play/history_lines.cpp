@@ -1,0 +1,75 @@
+#include "play/history_lines.h"
+
+#include <cstdio>
+
+std::string FieldSizeLine(const std::string& fieldSizeText)
+{
+    return "Game field: " + fieldSizeText;
+}
+
+std::string FirstMoverLine(bool computerMovedFirst)
+{
+    return computerMovedFirst ? "Computer moves first" : "Human moves first";
+}
+
+std::string LevelLine(int level)
+{
+    return "Level: " + std::to_string(level);
+}
+
+std::string MovePairLine(int movePairNumber)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d.", movePairNumber);
+    return text;
+}
+
+std::string CellName(int column, int row)
+{
+    return std::string(1, static_cast<char>(64 + column)) + std::to_string(row);
+}
+
+std::string MoveEntry(bool beginsPair, int column, int row)
+{
+    if (column < 1)
+        return beginsPair ? "Pass" : " Pass";
+    char text[16];
+    std::snprintf(text, sizeof text, "%4s", CellName(column, row).c_str());
+    return text;
+}
+
+void THistoryLog::AppendToLastLine(const std::string& text)
+{
+    if (m_lines.empty())
+        m_lines.emplace_back();
+    m_lines.back() += text;
+}
+
+std::string THistoryLog::FileText() const
+{
+    std::string text;
+    for (const std::string& line : m_lines)
+        text += line + "\r\n";
+    return text;
+}
+
+TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int column, int row,
+                           bool computerMovedFirst, int level)
+{
+    TRecordedEntry recorded;
+    if (beginsPair) {
+        // 1. A new pair: its number, the first-mover line for the first pair
+        //    and the level whenever it differs from the one last written.
+        ++counters.MovePairNumber;
+        if (counters.MovePairNumber == 1)
+            recorded.NewLines.push_back(FirstMoverLine(computerMovedFirst));
+        if (level != counters.HistoryLevel) {
+            recorded.NewLines.push_back(LevelLine(level));
+            counters.HistoryLevel = level;
+        }
+        recorded.NewLines.push_back(MovePairLine(counters.MovePairNumber));
+    }
+    // 2. The entry itself, appended to whatever line is last.
+    recorded.Entry = MoveEntry(beginsPair, column, row);
+    return recorded;
+}

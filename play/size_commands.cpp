@@ -1,0 +1,65 @@
+// The level and board-size commands of the main window. A level change takes
+// effect at the computer's next search; a new board size needs a new game,
+// so the size commands ask before they abandon a game in progress.
+
+#include "ui/main_window.h"
+
+#include "options.h"
+#include "play/game_texts.h"
+#include "play/size_level_steps.h"
+#include "reversi.h"
+#include "ui/message_boxes.h"
+
+void TfrmMain::IncreaseLevel()
+{
+    if (const std::optional<int> level = LevelAbove(m_options->Level, MaxLevel)) {
+        m_options->Level = *level;
+        ShowStatus();
+    }
+}
+
+void TfrmMain::DecreaseLevel()
+{
+    if (const std::optional<int> level = LevelBelow(m_options->Level, MinLevel)) {
+        m_options->Level = *level;
+        ShowStatus();
+    }
+}
+
+void TfrmMain::ChangeFieldSize(int NewSide)
+{
+    // 1. The board in play has that side already.
+    if (NewSide == m_reversi->Size)
+        return;
+    // 2. A game in progress is abandoned only when the user agrees.
+    if (!FirstMoveAllowed && !GameOver && m_messageBoxes->Confirm(ResizeQuestion, NoHelpTopic)) {
+        GameOver = true;
+        StopRequested = true;
+    }
+    // 3. The new board; the engine starts the new game on it.
+    if (FirstMoveAllowed || GameOver) {
+        m_options->FieldSize = NewSide;
+        m_reversi->SetSize(NewSide);
+    }
+}
+
+void TfrmMain::mnFieldSizeClassicClick()
+{
+    ChangeFieldSize(ClassicFieldSize);
+}
+
+void TfrmMain::mnFieldSizeUpClick()
+{
+    if (const std::optional<int> side = FieldSizeAbove(m_reversi->Size))
+        ChangeFieldSize(*side);
+    else
+        m_messageBoxes->ShowMessage(QString::fromStdString(MaximalFieldSizeMessage()));
+}
+
+void TfrmMain::mnFieldSizeDownClick()
+{
+    if (const std::optional<int> side = FieldSizeBelow(m_reversi->Size))
+        ChangeFieldSize(*side);
+    else
+        m_messageBoxes->ShowMessage(QString::fromStdString(MinimalFieldSizeMessage()));
+}

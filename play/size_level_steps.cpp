@@ -1,0 +1,47 @@
+#include "play/size_level_steps.h"
+
+std::optional<int> LevelAbove(int level, int maxLevel)
+{
+    if (level < maxLevel)
+        return level + 1;
+    return std::nullopt;
+}
+
+std::optional<int> LevelBelow(int level, int minLevel)
+{
+    if (level > minLevel)
+        return level - 1;
+    return std::nullopt;
+}
+
+std::optional<int> FieldSizeAbove(int size)
+{
+    if (size >= MaxMenuFieldSize)
+        return std::nullopt;
+    return size % 2 == 0 ? size + 2 : size + 1;
+}
+
+std::optional<int> FieldSizeBelow(int size)
+{
+    if (size <= MinMenuFieldSize)
+        return std::nullopt;
+    return size % 2 == 0 ? size - 2 : size - 1;
+}
+
+static std::string sizeLimitMessage(int side, const char* rest)
+{
+    const std::string number = std::to_string(side);
+    return number + "x" + number + rest;
+}
+
+std::string MaximalFieldSizeMessage()
+{
+    return sizeLimitMessage(MaxMenuFieldSize,
+                            " is the maximal game field size. It cannot be increased any more.");
+}
+
+std::string MinimalFieldSizeMessage()
+{
+    return sizeLimitMessage(MinMenuFieldSize,
+                            " is the minimal game field size. It cannot be decreased any more.");
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Stepping rules of the level and board-size commands. The level stays
+// within the range the Preferences dialog offers; the board-size commands
+// step to the next even side between 4 and 24, so an odd side left by the
+// dialog comes back to the even sizes in either direction.
+
+#include <optional>
+#include <string>
+
+// Level range shared by the level commands and the Preferences dialog.
+inline constexpr int MinLevel = -3;
+inline constexpr int MaxLevel = 11;
+
+// Limits of the board-size commands.
+inline constexpr int MinMenuFieldSize = 4;
+inline constexpr int MaxMenuFieldSize = 24;
+inline constexpr int ClassicFieldSize = 8;
+
+// The next level, or nothing at the limit.
+std::optional<int> LevelAbove(int level, int maxLevel);
+std::optional<int> LevelBelow(int level, int minLevel);
+
+// The next even side, or nothing at the limit.
+std::optional<int> FieldSizeAbove(int size);
+std::optional<int> FieldSizeBelow(int size);
+
+// "24x24 is the maximal game field size. It cannot be increased any more."
+std::string MaximalFieldSizeMessage();
+// "4x4 is the minimal game field size. It cannot be decreased any more."
+std::string MinimalFieldSizeMessage();

@@ -1,0 +1,50 @@
+#pragma once
+// One window per test: the real TfrmMain on a temporary INI file, with the
+// scripted message boxes, a random source whose draws the test decides and
+// a sound file of its own for every event, so the player's file tells which
+// sound played last.
+
+#include "scripted_message_boxes.h"
+#include "scripted_random.h"
+#include "temporary_folder.h"
+#include "ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Queued draws first, then always Fallback: with 0 every tie keeps the first
+// move in scan order and every remark is the first of its list.
+class TSteadyRandom : public TScriptedRandom {
+public:
+    double Fallback = 0.0;
+    double Random() override
+    {
+        const bool queued = !Exhausted();
+        const double value = TScriptedRandom::Random();
+        return queued ? value : Fallback;
+    }
+};
+
+class TWindowTest : public ::testing::Test {
+protected:
+    // Starts the window with these [Logic] keys; sound is on for every event.
+    void Start(const std::string& logic = "Delay=0\nLevel=1\nFieldSize=4\n");
+
+    // Lays out the board in play: one text per row from the top, X the
+    // computer's piece, O the user's, . an empty cell.
+    void SetBoard(const std::vector<std::string>& rows);
+    std::vector<std::string> Board();
+
+    std::string SoundFile(int event) const;
+    std::string LastSound() const;
+    std::vector<std::string> History() const { return Window->HistoryLines(); }
+    std::string Status(int panel) const { return Window->StatusText(panel).toStdString(); }
+
+    TemporaryFolder Folder;
+    TScriptedMessageBoxes Boxes;
+    TSteadyRandom Random;
+    std::unique_ptr<TfrmMain> Window;  // last, so it goes first
+};

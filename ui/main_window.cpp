@@ -1,0 +1,241 @@
+// Creating the main window: its objects, actions, status bar and panels,
+// and the start of the first game.
+
+#include "ui/main_window.h"
+
+#include "app_paths.h"
+#include "media_player.h"
+#include "options.h"
+#include "play/game_texts.h"
+#include "random.h"
+#include "reversi.h"
+#include "ui/message_boxes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The search lets pending events through at most this often.
+constexpr qint64 MessageIntervalMs = 5;
+
+QAction* newAction(QWidget* owner, const QString& text, const QKeySequence& shortcut = {},
+                   const QString& hint = {})
+{
+    auto* action = new QAction(text, owner);
+    action->setShortcut(shortcut);
+    action->setToolTip(hint.isEmpty() ? action->text() : hint);
+    owner->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const TMainWindowSetup& setup)
+{
+    createActions();
+    createStatusBar();
+    createPanels();
+    FormCreate(setup);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createActions()
+{
+    mnNewGame = newAction(this, QStringLiteral("&Start a New Game"), Qt::Key_F4, QStringLiteral("Start a new game"));
+    connect(mnNewGame, &QAction::triggered, this, &TfrmMain::NewGame);
+    mnFirstMove = newAction(this, QStringLiteral("&Let the Computer Move First"), Qt::Key_F5, QStringLiteral("Let the computer move first"));
+    connect(mnFirstMove, &QAction::triggered, this, &TfrmMain::mnFirstMoveClick);
+    mnPass = newAction(this, QStringLiteral("&Pass on the Move"), Qt::Key_F6, QStringLiteral("Pass on the move"));
+    connect(mnPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
+    // The board's pop-up item shows the same key; the shortcut itself belongs to mnPass.
+    mnpPass = newAction(this, QStringLiteral("&Pass On the Move\tF6"));
+    connect(mnpPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
+
+    mnLevelUp = newAction(this, QStringLiteral("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp,
+                          QStringLiteral("Increase complexity level"));
+    connect(mnLevelUp, &QAction::triggered, this, &TfrmMain::IncreaseLevel);
+    mnLevelDown = newAction(this, QStringLiteral("&Decrease Complexity Level"), Qt::CTRL | Qt::Key_PageDown,
+                            QStringLiteral("Decrease complexity level"));
+    connect(mnLevelDown, &QAction::triggered, this, &TfrmMain::DecreaseLevel);
+
+    mnFieldSizeClassic = newAction(this, QStringLiteral("Set &Classical Game Field Size (8x8)"));
+    connect(mnFieldSizeClassic, &QAction::triggered, this, &TfrmMain::mnFieldSizeClassicClick);
+    mnFieldSizeUp = newAction(this, QStringLiteral("&Increase Game Field Size"));
+    connect(mnFieldSizeUp, &QAction::triggered, this, &TfrmMain::mnFieldSizeUpClick);
+    mnFieldSizeDown = newAction(this, QStringLiteral("&Decrease Game Field Size"));
+    connect(mnFieldSizeDown, &QAction::triggered, this, &TfrmMain::mnFieldSizeDownClick);
+
+    mnMoveHint = newAction(this, QStringLiteral("Show Possible &Moves"), Qt::Key_F7, QStringLiteral("Show possible moves"));
+    mnMoveHint->setCheckable(true);
+    connect(mnMoveHint, &QAction::triggered, this, [this] { m_options->SetMoveHint(!m_options->MoveHint); });
+    mnSound = newAction(this, QStringLiteral("&Sound"), Qt::Key_F8);
+    mnSound->setCheckable(true);
+    connect(mnSound, &QAction::triggered, this, [this] { m_options->SetSound(!m_options->SoundOn); });
+
+    mnpCopyHistory = newAction(this, QStringLiteral("Copy History to Clipboard"));
+    connect(mnpCopyHistory, &QAction::triggered, this, &TfrmMain::mnpCopyHistoryClick);
+    mnpSaveHistory = newAction(this, QStringLiteral("Save History to File"));
+    connect(mnpSaveHistory, &QAction::triggered, this, &TfrmMain::mnpSaveHistoryClick);
+}
+
+void TfrmMain::createStatusBar()
+{
+    struct TPanel {
+        int Width;
+        Qt::Alignment Alignment;
+    };
+    constexpr TPanel panels[] = {
+        {200, Qt::AlignLeft}, {50, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {100, Qt::AlignLeft}};
+    QStatusBar* bar = statusBar();
+    bar->setToolTip(QStringLiteral("Status bar: Comment; Game field size; Score; Level"));
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setFixedWidth(panels[i].Width);
+        panel->setAlignment(panels[i].Alignment | Qt::AlignVCenter);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(panel);
+        m_statusPanels[i] = panel;
+    }
+    m_statusPanels[0]->setText(WelcomeText);
+}
+
+void TfrmMain::createPanels()
+{
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+
+    panGameField = new QFrame(central);
+    panGameField->setMinimumSize(240, 240);
+    auto* fieldLayout = new QVBoxLayout(panGameField);
+    fieldLayout->setContentsMargins(5, 5, 5, 5);
+    pbGameField = new QWidget(panGameField);
+    fieldLayout->addWidget(pbGameField);
+    columns->addWidget(panGameField, 1);
+
+    auto* right = new QWidget(central);
+    auto* rightLayout = new QVBoxLayout(right);
+    auto* numbers = new QHBoxLayout;
+    lblPlayer1 = new QLabel(QStringLiteral("0"), right);
+    lblPlayer2 = new QLabel(QStringLiteral("0"), right);
+    numbers->addWidget(lblPlayer1);
+    numbers->addWidget(new QLabel(QStringLiteral(":"), right));
+    numbers->addWidget(lblPlayer2);
+    rightLayout->addLayout(numbers);
+
+    memHistory = new QPlainTextEdit(right);
+    memHistory->setReadOnly(true);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setPixelSize(15);
+    courier.setStyleHint(QFont::TypeWriter);
+    memHistory->setFont(courier);
+    memHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memHistory->setFocusPolicy(Qt::ClickFocus);
+    HistoryPopupMenu = new QMenu(this);
+    HistoryPopupMenu->addAction(mnpCopyHistory);
+    HistoryPopupMenu->addAction(mnpSaveHistory);
+    memHistory->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memHistory, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { HistoryPopupMenu->popup(memHistory->mapToGlobal(at)); });
+    rightLayout->addWidget(memHistory, 1);
+    columns->addWidget(right);
+
+    setCentralWidget(central);
+}
+
+void TfrmMain::FormCreate(const TMainWindowSetup& setup)
+{
+    // 1. The objects of the whole run: generator, engine, settings, player, boxes.
+    if (setup.Random) {
+        m_random = setup.Random;
+    } else {
+        m_ownRandom = std::make_unique<TRandom>();  // seeded from the clock
+        m_random = m_ownRandom.get();
+    }
+    m_reversi = std::make_unique<TReversi>(*m_random);
+    m_options = std::make_unique<TOptions>(setup.IniFileName.empty() ? DefaultIniFileName() : setup.IniFileName);
+    m_mediaPlayer = std::make_unique<TMediaPlayer>(
+        [this](TMediaPlayer::TTask task) { QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection); });
+    if (setup.MessageBoxes) {
+        m_messageBoxes = setup.MessageBoxes;
+    } else {
+        m_ownMessageBoxes = std::make_unique<TQtMessageBoxes>(TQtMessageBoxes::THelpViewer{});
+        m_messageBoxes = m_ownMessageBoxes.get();
+    }
+    m_exeFolder = setup.ExeFolder.empty() ? ExecutableFolder() : setup.ExeFolder;
+
+    // 2. Caption.
+    setWindowTitle(ApplicationTitle);
+
+    // 3.-4. The settings, whose defaults depend on the screen's colour depth.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ColourDepth = setup.ColourDepth > 0 ? setup.ColourDepth : (screen ? screen->depth() : 24);
+    m_options->SetObserver(this);
+    m_options->SetPlayer(m_mediaPlayer.get());
+    m_options->LoadFromIni(ColourDepth);
+
+    // 6. The window follows the settings.
+    ShowStatus();
+    UpdateFieldLayout();
+
+    // 8. Before the first game anything may start it.
+    GameOver = false;
+    SetFirstMoveAllowed(true);
+    SetPassNeeded(false);
+    CursorShown = false;
+
+    // 9. The engine reports to the window; its first size starts the first game.
+    m_reversi->OnSizeChanged = [this] { NewGame(); };
+    m_reversi->OnProcessMessages = [this] { processPendingMessages(); };
+    m_reversi->OnProgress = [this](const std::string& text) {
+        SetStatusText(text);
+        statusBar()->repaint();
+    };
+    m_reversi->StopFlag = &StopRequested;
+    m_reversi->SetSize(m_options->FieldSize);
+}
+
+void TfrmMain::processPendingMessages()
+{
+    if (m_messageTimer.isValid() && m_messageTimer.elapsed() < MessageIntervalMs)
+        return;
+    QCoreApplication::processEvents();
+    m_messageTimer.start();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    // A running computer turn is told to stop; the window itself lives on
+    // until the event loop has ended and the turn has unwound.
+    if (m_messageBoxes->Confirm(QStringLiteral("Do you really want to exit the Velmo Reversi?"), NoHelpTopic)) {
+        StopRequested = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmMain::MoveHintChanged(bool Value)
+{
+    mnMoveHint->setChecked(Value);
+    RepaintGameField();
+}
+
+void TfrmMain::SoundChanged(bool Value)
+{
+    mnSound->setChecked(Value);
+    mnSound->setToolTip(QString::fromLatin1(SoundHintText(Value)));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Modal message boxes of the game.
+//
+// The game asks and tells through three kinds of box: a plain notice with an
+// OK button, a question with Yes and No (some with a Help button) and an
+// information box with OK and Help. They all go through TMessageBoxes so
+// that tests can answer them and act while one is open; the production
+// boxes are QMessageBox windows titled "Velmo Reversi", whose Help button
+// opens the help topic and leaves the box open.
+//
+// A box is modal and runs its own event loop, so the window's handlers can
+// run while it is open. Callers must expect that (see the game controller).
+
+#include <QString>
+
+#include <functional>
+
+inline constexpr const char* ApplicationTitle = "Velmo Reversi";
+
+// A help topic number; NoHelpTopic means the box has no Help button.
+inline constexpr int NoHelpTopic = 0;
+
+class TMessageBoxes {
+public:
+    virtual ~TMessageBoxes() = default;
+
+    // A plain notice with an OK button.
+    virtual void ShowMessage(const QString& text) = 0;
+    // A question with Yes and No, and Help when a topic is given; true for Yes.
+    virtual bool Confirm(const QString& text, int helpTopic) = 0;
+    // An information box with OK and Help.
+    virtual void Inform(const QString& text, int helpTopic) = 0;
+};
+
+// The boxes the user sees.
+class TQtMessageBoxes : public TMessageBoxes {
+public:
+    using THelpViewer = std::function<void(int helpTopic)>;
+
+    // helpViewer opens a help topic; it may be empty until help exists.
+    explicit TQtMessageBoxes(THelpViewer helpViewer);
+
+    void ShowMessage(const QString& text) override;
+    bool Confirm(const QString& text, int helpTopic) override;
+    void Inform(const QString& text, int helpTopic) override;
+
+private:
+    THelpViewer m_helpViewer;
+};

@@ -1,0 +1,19 @@
+#include "ui/save_dialog.h"
+
+#include <QFileDialog>
+
+bool TSaveDialog::Execute(QWidget* parent)
+{
+    if (Script)
+        return Script(*this);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(DefaultExt);
+    dialog.setNameFilters(Filters);
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = dialog.selectedFiles().constFirst();
+    return true;
+}

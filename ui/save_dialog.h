@@ -1,0 +1,23 @@
+#pragma once
+// The save dialog of the history: a file dialog with a default extension and
+// filters, asked for a file name. Tests put a script in place of the user.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+class TSaveDialog {
+public:
+    QString DefaultExt = QStringLiteral("txt");
+    QStringList Filters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
+    QString FileName;  // the chosen file after a confirmed Execute
+
+    // Stands in for the user when set: fills FileName and confirms or cancels.
+    std::function<bool(TSaveDialog&)> Script;
+
+    // Shows the dialog; true when the user chose a file.
+    bool Execute(QWidget* parent);
+};
