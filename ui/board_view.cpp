@@ -21,8 +21,11 @@ TColor windowColour(const QWidget* w) { return fromQRgb(w->palette().color(QPale
 
 void TfrmMain::UpdateFieldLayout()
 {
-    // 1. Geometry from the paint box and the board side of the settings.
-    Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), m_options->FieldSize);
+    // 1. Geometry from the paint box and the board side. The engine's side
+    //    rules once it has a board: a side the settings ask for but the
+    //    engine does not build must not shift the cells out of the frame.
+    const int side = m_reversi && m_reversi->Size > 0 ? m_reversi->Size : m_options->FieldSize;
+    Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), side);
     // 2.-8. The four piece images, shaded once for this layout.
     const auto& colors = m_options->Colors;
     imPieces = buildPieceImages(Field,
@@ -59,6 +62,8 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     scene.Pieces = &imPieces;
     QImage image = makeCanvasImage(pbGameField->width(), pbGameField->height());
     TCanvas canvas(image);
+    canvas.setBrushColor(scene.Background);
+    canvas.fillRect(0, 0, image.width(), image.height());
     if (m_reversi->Size > 0)
         paintBoard(canvas, scene);
     // 8. Onto the screen in one copy.

@@ -121,4 +121,20 @@ TEST_F(TBoardViewTest, SquareRuleMakesTheFieldPanelSquare)
     EXPECT_EQ(Pixel(image, CellCentre(2, 2)), Colour(ColorItem::Computer));
 }
 
+// The settings may ask for a side the engine does not build; the field is
+// laid out for the board in play.
+TEST_F(TWindowTest, FieldFollowsTheBoardInPlay)
+{
+    Start("Delay=0\nLevel=1\nFieldSize=30\n");
+    Window->resize(760, 600);
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    ASSERT_EQ(Window->Reversi().Size, 24);
+    const QImage image = Window->pbGameField->grab().toImage();
+    const FieldLayout f = computeFieldLayout(image.width(), image.height(), 24);
+    const PixelPoint o = cellOrigin(f, 24, 24);
+    EXPECT_EQ(fromQRgb(image.pixel(f.FrameRight, f.FrameBottom)), TColor(0x000000));
+    EXPECT_EQ(fromQRgb(image.pixel(o.X + 2, o.Y + 2)), Window->Options().Colors[ColorItem::Cell1]);
+}
+
 } // namespace
