@@ -31,6 +31,9 @@ public:
     explicit TPanel(QWidget* parent);
 
     std::function<void()> OnResize;
+    // The size the panel asks its layout for; invalid: what its contents ask.
+    QSize DesignSize;
+    QSize sizeHint() const override { return DesignSize.isValid() ? DesignSize : QFrame::sizeHint(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

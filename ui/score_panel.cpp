@@ -68,6 +68,7 @@ QWidget* TfrmMain::createScorePanel(QWidget* parent)
 {
     auto* panel = new TPanel(parent);
     panScore = panel;
+    panel->DesignSize = QSize(200, 225);
     panScore->setMinimumSize(200, 200);
     panScore->setToolTip(QStringLiteral("Score panel"));
     auto* layout = new QVBoxLayout(panScore);

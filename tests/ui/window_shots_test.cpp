@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "options.h"
+#include "reversi.h"
 
 #include <QDir>
 #include <QTest>
@@ -65,6 +66,24 @@ TEST_F(TWindowTest, Screenshots)
         ASSERT_TRUE(Window->grab().save(QDir(folder).filePath(shot.Name)));
         Window.reset();
     }
+
+    // A game played for a few moves, so the chart shows real counts.
+    Start("Delay=0\nLevel=2\nFieldSize=8\n");
+    Window->Options().LightEffect = true;
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->resize(820, 600);
+    QCoreApplication::processEvents();
+    TReversi& reversi = Window->Reversi();
+    for (int move = 0; move < 8; ++move)
+        for (int cell = 0; cell < 64; ++cell) {
+            const int column = cell % 8 + 1, row = cell / 8 + 1;
+            if (reversi.IsLegalMove(column, row, UserPiece)) {
+                Window->UserMove(column, row);
+                break;
+            }
+        }
+    ASSERT_TRUE(Window->grab().save(QDir(folder).filePath("window8-played.png")));
 }
 
 } // namespace
