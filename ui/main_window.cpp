@@ -9,6 +9,7 @@
 #include "play/game_texts.h"
 #include "random.h"
 #include "reversi.h"
+#include "ui/event_widgets.h"
 #include "ui/message_boxes.h"
 
 #include <QAction>
@@ -120,19 +121,21 @@ void TfrmMain::createPanels()
     panGameField->setMinimumSize(240, 240);
     auto* fieldLayout = new QVBoxLayout(panGameField);
     fieldLayout->setContentsMargins(5, 5, 5, 5);
-    pbGameField = new QWidget(panGameField);
+    pbGameField = new TPaintBox(panGameField);
+    pbGameField->OnPaint = [this](QPainter& p) { pbGameFieldPaint(p); };
+    pbGameField->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        pbGameFieldMouseDown(b, m, x, y);
+    };
+    pbGameField->OnResize = [this] {
+        if (m_options)
+            UpdateFieldLayout();
+    };
     fieldLayout->addWidget(pbGameField);
     columns->addWidget(panGameField, 1);
 
     auto* right = new QWidget(central);
     auto* rightLayout = new QVBoxLayout(right);
-    auto* numbers = new QHBoxLayout;
-    lblPlayer1 = new QLabel(QStringLiteral("0"), right);
-    lblPlayer2 = new QLabel(QStringLiteral("0"), right);
-    numbers->addWidget(lblPlayer1);
-    numbers->addWidget(new QLabel(QStringLiteral(":"), right));
-    numbers->addWidget(lblPlayer2);
-    rightLayout->addLayout(numbers);
+    rightLayout->addWidget(createScorePanel(right));
 
     memHistory = new QPlainTextEdit(right);
     memHistory->setReadOnly(true);

@@ -11,7 +11,8 @@
 //   play/move_history.cpp     the history, the counts and the status line
 //   play/size_commands.cpp    the level and board-size commands
 //   ui/main_window.cpp        creating the window, its actions and panels
-//   ui/view_slots.cpp         the board and score views the game repaints
+//   ui/board_view.cpp         the board: layout, paint, clicks, the square rule
+//   ui/score_panel.cpp        the score panel: its controls, the chart, the face
 //
 // Everything runs on the user-interface thread, but not in one piece: the
 // computer's search, its thinking-time wait and every modal box let pending
@@ -23,7 +24,9 @@
 // playing. Nothing a running turn uses is destroyed under it: the engine, the
 // settings and the window live until the event loop has ended.
 
+#include "field_layout.h"
 #include "options_observer.h"
+#include "piece_images.h"
 #include "play/history_lines.h"
 #include "ui/save_dialog.h"
 
@@ -38,10 +41,15 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPainter;
+class QPushButton;
+class QToolButton;
 class QPlainTextEdit;
 class TMediaPlayer;
 class TMessageBoxes;
 class TOptions;
+class TPaintBox;
+class TPanel;
 class TRandom;
 class TReversi;
 
@@ -108,14 +116,26 @@ public:
     // Controls
     QMenu* HistoryPopupMenu = nullptr;
     QFrame* panGameField = nullptr;
-    QWidget* pbGameField = nullptr;      // the board view paints here
+    TPaintBox* pbGameField = nullptr;    // the board view paints here
+    QFrame* panScore = nullptr;
+    QLabel* Label1 = nullptr;            // "Score"
+    TPaintBox* pbScore = nullptr;        // the bar chart
+    QFrame* panNumbers = nullptr;
     QLabel* lblPlayer1 = nullptr;        // the computer's count
+    QLabel* lblColon = nullptr;
     QLabel* lblPlayer2 = nullptr;        // the user's count
+    QLabel* lblPlayer1Name = nullptr;
+    QLabel* lblPlayer2Name = nullptr;
+    QFrame* panButtons = nullptr;
+    QPushButton* btnNewGame = nullptr;
+    TPaintBox* pbLeftSmile = nullptr;    // the face
+    QToolButton* SpeedButton1 = nullptr; // "Smile with me"
     QPlainTextEdit* memHistory = nullptr;
     TSaveDialog SaveDialog;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Creating the window (ui/main_window.cpp)
@@ -160,11 +180,22 @@ private:
     void mnFieldSizeUpClick();
     void mnFieldSizeDownClick();
 
-    // Board and score views (ui/view_slots.cpp)
+    // Board view (ui/board_view.cpp)
     void UpdateFieldLayout();
     void RepaintGameField();
+    void pbGameFieldPaint(QPainter& target);
+    void pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void SquareGameField();
+    void FormResize();
+
+    // Score panel (ui/score_panel.cpp)
+    QWidget* createScorePanel(QWidget* parent);
     void RepaintScore();
-    void AnimateSmile();
+    void pbScorePaint(QPainter& target);
+    void panNumbersResize();
+    void panButtonsResize();
+    void btnNewGameClick();
+    void AnimateSmile(TPaintBox* Box);
 
     // Owned objects, created first and destroyed last
     std::unique_ptr<TRandom> m_ownRandom;
@@ -193,6 +224,11 @@ private:
     int UserCount = 0;
     int ScoreScale = 8;
     int ColourDepth = 0;
+
+    // Board geometry (CellWidth, CellHeight, FieldLeft, FieldTop and what
+    // follows from them) and the piece images, both renewed by UpdateFieldLayout
+    FieldLayout Field;
+    PieceImages imPieces;
 
     // History
     THistoryLog m_history;
