@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include "options.h"
+#include "ui/event_widgets.h"
 #include "ui/splitter.h"
 
 #include <QAction>
@@ -57,7 +58,15 @@ void TfrmMain::createPanels()
     panGameField->setMinimumSize(240, 240);
     auto* fieldLayout = new QVBoxLayout(panGameField);
     fieldLayout->setContentsMargins(0, 0, 0, 0);
-    pbGameField = new QWidget(panGameField);
+    pbGameField = new TPaintBox(panGameField);
+    pbGameField->OnPaint = [this](QPainter& p) { pbGameFieldPaint(p); };
+    pbGameField->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        pbGameFieldMouseDown(b, m, x, y);
+    };
+    pbGameField->OnResize = [this] {
+        if (m_options)
+            UpdateFieldLayout();
+    };
     fieldLayout->addWidget(pbGameField);
     popupOn(panGameField, FieldPopupMenu);
 
@@ -68,35 +77,9 @@ void TfrmMain::createPanels()
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(0);
 
-    panScore = panel(panRight, 10);
-    panScore->setMinimumSize(ScoreMinimum, ScoreMinimum);
+    createScorePanel(panRight);
     panScore->setFixedHeight(ScoreHeight);
-    panScore->setToolTip(QStringLiteral("Score panel"));
     popupOn(panScore, ScorePopupMenu);
-    auto* scoreLayout = new QVBoxLayout(panScore);
-    scoreLayout->setContentsMargins(0, 0, 0, 0);
-    auto* numbers = new QHBoxLayout;
-    lblPlayer1 = new QLabel(QStringLiteral("0"), panScore);
-    lblPlayer2 = new QLabel(QStringLiteral("0"), panScore);
-    numbers->addWidget(lblPlayer1);
-    numbers->addWidget(new QLabel(QStringLiteral(":"), panScore));
-    numbers->addWidget(lblPlayer2);
-    scoreLayout->addStretch();
-    scoreLayout->addLayout(numbers);
-    panButtons = new QWidget(panScore);
-    panButtons->setFixedHeight(29);
-    auto* buttonsLayout = new QHBoxLayout(panButtons);
-    buttonsLayout->setContentsMargins(0, 0, 0, 0);
-    auto* btnNewGame = new QPushButton(QStringLiteral("New Game"), panButtons);
-    btnNewGame->setFocusPolicy(Qt::NoFocus);
-    btnNewGame->setToolTip(QStringLiteral("Press this button to start a new game"));
-    connect(btnNewGame, &QPushButton::clicked, this, [this] {
-        NewGame();
-        if (QWidget* focused = focusWidget())
-            focused->clearFocus();
-    });
-    buttonsLayout->addWidget(btnNewGame);
-    scoreLayout->addWidget(panButtons);
 
     panHistory = panel(panRight, 5);
     panHistory->setMinimumWidth(150);
@@ -141,6 +124,8 @@ void TfrmMain::layOutPanels()
 {
     // Sizes are read before the window is first shown too (the square board,
     // the right column's width), so the layouts are brought up to date first.
+    for (QLayout* l : {panRight->layout(), centralWidget()->layout(), layout()})
+        l->invalidate();
     layout()->activate();
     centralWidget()->layout()->activate();
     panRight->layout()->activate();
@@ -170,14 +155,13 @@ void TfrmMain::UpdatePanels()
     const int column = Splitter1->width() + panRight->width();
     // 1.-2. The right column comes and goes with the window's width, so the
     //       board keeps its size.
-    if ((o.ScorePanel || o.HistoryPanel) && panRight->isHidden()) {
-        Splitter1->show();
-        panRight->show();
-        resize(width() + column, height());
-    } else if (!o.ScorePanel && !o.HistoryPanel && !panRight->isHidden()) {
-        Splitter1->hide();
-        panRight->hide();
-        resize(width() - column, height());
+    const bool wanted = o.ScorePanel || o.HistoryPanel;
+    if (wanted == panRight->isHidden()) {
+        const int target = width() + (wanted ? column : -column);
+        Splitter1->setVisible(wanted);
+        panRight->setVisible(wanted);
+        layOutPanels();  // the window's minimum width follows the column at once
+        resize(target, height());
     }
     // 3. Toolbar and status bar.
     mnToolbar->setChecked(o.ToolBar);
@@ -215,7 +199,9 @@ void TfrmMain::SquareGameField()
     if (!m_options->Square)
         return;
     layOutPanels();
-    resize(width(), panGameField->width() + height() - panGameField->height());
+    const int h = panGameField->width() + height() - panGameField->height();
+    if (h != height())
+        resize(width(), h);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)

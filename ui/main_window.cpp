@@ -9,6 +9,7 @@
 #include "play/game_texts.h"
 #include "random.h"
 #include "reversi.h"
+#include "ui/event_widgets.h"
 #include "ui/message_boxes.h"
 #include "ui/splitter.h"
 

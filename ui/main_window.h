@@ -16,7 +16,8 @@
 //   ui/main_keys.cpp          the board keys and the hints switch
 //   ui/main_help.cpp          help, About boxes and the greeting
 //   ui/main_close.cpp         the exit question and the save of the settings
-//   ui/view_slots.cpp         the board and score views the game repaints
+//   ui/board_view.cpp         the board: layout, paint, clicks
+//   ui/score_panel.cpp        the score panel: its controls, the chart, the face
 //
 // Everything runs on the user-interface thread, but not in one piece: the
 // computer's search, its thinking-time wait and every modal box let pending
@@ -28,7 +29,9 @@
 // playing. Nothing a running turn uses is destroyed under it: the engine, the
 // settings and the window live until the event loop has ended.
 
+#include "field_layout.h"
 #include "options_observer.h"
+#include "piece_images.h"
 #include "play/history_lines.h"
 #include "ui/save_dialog.h"
 
@@ -44,6 +47,9 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPainter;
+class QPushButton;
+class QToolButton;
 class QPlainTextEdit;
 class QToolBar;
 class THelpWindow;
@@ -51,6 +57,8 @@ class TSplitter;
 class TMediaPlayer;
 class TMessageBoxes;
 class TOptions;
+class TPaintBox;
+class TPanel;
 class TRandom;
 class TReversi;
 
@@ -152,14 +160,23 @@ public:
     TSplitter* Splitter1 = nullptr;      // the board against the right column
     QWidget* panRight = nullptr;
     TSplitter* Splitter2 = nullptr;      // the score panel against the history
-    QFrame* panScore = nullptr;
     QFrame* panHistory = nullptr;
     QLabel* Label2 = nullptr;
-    QWidget* panButtons = nullptr;       // the New Game button's strip in the score panel
     QFrame* panGameField = nullptr;
-    QWidget* pbGameField = nullptr;      // the board view paints here
+    TPaintBox* pbGameField = nullptr;    // the board view paints here
+    QFrame* panScore = nullptr;
+    QLabel* Label1 = nullptr;            // "Score"
+    TPaintBox* pbScore = nullptr;        // the bar chart
+    QFrame* panNumbers = nullptr;
     QLabel* lblPlayer1 = nullptr;        // the computer's count
+    QLabel* lblColon = nullptr;
     QLabel* lblPlayer2 = nullptr;        // the user's count
+    QLabel* lblPlayer1Name = nullptr;
+    QLabel* lblPlayer2Name = nullptr;
+    QFrame* panButtons = nullptr;
+    QPushButton* btnNewGame = nullptr;
+    TPaintBox* pbLeftSmile = nullptr;    // the face
+    QToolButton* SpeedButton1 = nullptr; // "Smile with me"
     QPlainTextEdit* memHistory = nullptr;
     TSaveDialog SaveDialog;
 
@@ -236,11 +253,20 @@ private:
     void mnFieldSizeUpClick();
     void mnFieldSizeDownClick();
 
-    // Board and score views (ui/view_slots.cpp)
+    // Board view (ui/board_view.cpp)
     void UpdateFieldLayout();
     void RepaintGameField();
+    void pbGameFieldPaint(QPainter& target);
+    void pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // Score panel (ui/score_panel.cpp)
+    QWidget* createScorePanel(QWidget* parent);
     void RepaintScore();
-    void AnimateSmile();
+    void pbScorePaint(QPainter& target);
+    void panNumbersResize();
+    void panButtonsResize();
+    void btnNewGameClick();
+    void AnimateSmile(TPaintBox* Box);
 
     // Owned objects, created first and destroyed last
     std::unique_ptr<TRandom> m_ownRandom;
@@ -271,6 +297,11 @@ private:
     int UserCount = 0;
     int ScoreScale = 8;
     int ColourDepth = 0;
+
+    // Board geometry (CellWidth, CellHeight, FieldLeft, FieldTop and what
+    // follows from them) and the piece images, both renewed by UpdateFieldLayout
+    FieldLayout Field;
+    PieceImages imPieces;
 
     // History
     THistoryLog m_history;

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TGeometryCase{"LeftEdge", "Left=0\nTop=20\nWidth=600\nHeight=500\n", false},
                       TGeometryCase{"NoTop", "Left=10\nWidth=600\nHeight=500\n", false},
                       TGeometryCase{"ReachesRightEdge", "Left=200\nTop=20\nWidth=600\nHeight=500\n", false},
-                      TGeometryCase{"ReachesBottom", "Left=10\nTop=100\nWidth=600\nHeight=500\n", false}),
+                      TGeometryCase{"ReachesBottom", "Left=10\nTop=300\nWidth=600\nHeight=500\n", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TMainWindowTest, RightColumnComesAndGoesWithoutChangingTheBoard)
@@ -184,9 +184,15 @@ TEST_F(TMainWindowTest, ExitQuestionNoKeepsTheGameYesSavesTheLiveGeometry)
     EXPECT_TRUE(Window->close());
     EXPECT_TRUE(Window->IsStopRequested());
     const std::string saved = Folder.Read("reversi.ini");
-    EXPECT_NE(saved.find("Width=" + std::to_string(Window->width()) + "\r\n"), std::string::npos) << saved << Window->width() << " " << screenRect().width() << "x" << screenRect().height();
-    EXPECT_NE(saved.find("RightWidth=" + std::to_string(Window->panRight->width()) + "\r\n"), std::string::npos);
-    EXPECT_NE(saved.find("ScoreHeight=" + std::to_string(Window->panScore->height()) + "\r\n"), std::string::npos);
+    auto holds = [&saved](const std::string& key, int value) {
+        const std::string line = "\n" + key + "=" + std::to_string(value);
+        const auto at = saved.find(line);
+        return at != std::string::npos && (saved[at + line.size()] == '\r' || saved[at + line.size()] == '\n');
+    };
+    EXPECT_TRUE(holds("Width", Window->width())) << saved;
+    EXPECT_TRUE(holds("Height", Window->height()));
+    EXPECT_TRUE(holds("RightWidth", Window->panRight->width()));
+    EXPECT_TRUE(holds("ScoreHeight", Window->panScore->height()));
 }
 
 class TGreetingTest : public TMainWindowTest, public ::testing::WithParamInterface<int> {};
