@@ -9,14 +9,17 @@
 #include "reversi.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // Only keys meant for this window: a dialog or a message box keeps its own.
+        // Only keys meant for this window: a dialog or a message box keeps its
+        // own, and so does the menu bar while Alt has put it in keyboard mode.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
+        if (widget && widget->window() == this && !qobject_cast<QMenuBar*>(widget) &&
+            FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
             return true;
         break;
     }

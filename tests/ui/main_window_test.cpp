@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -152,6 +153,27 @@ TEST_F(TMainWindowTest, BoardKeysMoveTheCursorAndEnterPlaysIt)
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(Window.get(), Qt::Key_Down);
     EXPECT_EQ(Window->GetCursorRow(), 8);
+}
+
+// Alt puts the menu bar in keyboard mode: its arrows and Enter open the
+// menus and never reach the board.
+TEST_F(TMainWindowTest, MenuBarKeysStayInTheMenuBar)
+{
+    StartShown();
+    QApplication::setActiveWindow(Window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    QTest::keyClick(Window.get(), Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), Window->menuBar());
+    QTest::keyClick(Window->menuBar(), Qt::Key_Right);
+    EXPECT_EQ(Window->GetCursorColumn(), 4);
+    ASSERT_NE(Window->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(Window->menuBar()->activeAction()->text(), "&Options");
+    QTest::keyClick(Window->menuBar(), Qt::Key_Return);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Status(0), "Your move.");
+    EXPECT_EQ(History().size(), 2u);
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 TEST_F(TMainWindowTest, RightClickOnTheBoardMakesNoMove)
