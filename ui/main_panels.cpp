@@ -83,6 +83,9 @@ void TfrmMain::createPanels()
 
     panHistory = panel(panRight, 5);
     panHistory->setMinimumWidth(150);
+    // The history takes what the score panel leaves and gives way to the
+    // square board: its height has no minimum, so it never holds the window up.
+    panHistory->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     panHistory->setToolTip(QStringLiteral("History panel"));
     popupOn(panHistory, HistoryPopupMenu);
     auto* historyLayout = new QVBoxLayout(panHistory);

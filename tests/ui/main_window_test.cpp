@@ -135,6 +135,25 @@ TEST_F(TMainWindowTest, ReturningHistoryBringsTheScorePanelBackAtItsMinimum)
     EXPECT_TRUE(Window->panHistory->isVisible());
 }
 
+// The square rule shortens the window below the height the right column
+// had; the history gives way.
+TEST_F(TMainWindowTest, SplitterAndNarrowerWindowKeepTheBoardSquare)
+{
+    StartShown();
+    QWidget* splitter = Window->Splitter1;
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(1, 50));
+    QTest::mouseMove(splitter, QPoint(-59, 50));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(-59, 50));
+    QApplication::processEvents();
+    EXPECT_EQ(Window->panRight->width(), 260);
+    EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
+
+    Window->resize(520, Window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(Window->panGameField->width(), 520 - columnWidth());
+    EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
+}
+
 TEST_F(TMainWindowTest, BoardKeysMoveTheCursorAndEnterPlaysIt)
 {
     StartShown();
