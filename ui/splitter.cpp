@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+namespace {
+// The least a drag leaves of the panel on the bar's other side.
+constexpr int NeighbourMinimum = 80;
+}  // namespace
+
 TSplitter::TSplitter(Qt::Orientation orientation, QWidget* panel, TPlace place, QWidget* neighbour, int minimum,
                      int maximum, QWidget* parent)
     : QWidget(parent), m_orientation(orientation), m_panel(panel), m_place(place), m_neighbour(neighbour),
@@ -23,9 +28,11 @@ int TSplitter::panelSize() const
 
 int TSplitter::neighbourRoom() const
 {
-    // How far the neighbour can shrink before it reaches its minimum.
-    return m_orientation == Qt::Horizontal ? m_neighbour->width() - m_neighbour->minimumWidth()
-                                           : m_neighbour->height() - m_neighbour->minimumHeight();
+    // How far the neighbour can shrink before it reaches its minimum, and a
+    // drag never leaves it smaller than the bar's own minimum size.
+    const int size = m_orientation == Qt::Horizontal ? m_neighbour->width() : m_neighbour->height();
+    const int minimum = m_orientation == Qt::Horizontal ? m_neighbour->minimumWidth() : m_neighbour->minimumHeight();
+    return std::max(0, size - std::max(minimum, NeighbourMinimum));
 }
 
 void TSplitter::SetPanelSize(int size)

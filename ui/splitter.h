@@ -3,9 +3,9 @@
 // of fixed size (the right column after the bar, the score panel before it,
 // above the history).
 // Dragging the bar changes that panel's size, live, within the panel's own
-// minimum and maximum and the neighbour's minimum; the panel keeps its size
-// while it is hidden, so it comes back as it went. Releasing the bar raises
-// OnMoved.
+// minimum and maximum and the neighbour's minimum, which is 80 at least; the
+// panel keeps its size while it is hidden, so it comes back as it went.
+// Releasing the bar raises OnMoved.
 
 #include <QWidget>
 

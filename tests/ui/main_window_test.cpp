@@ -154,6 +154,19 @@ TEST_F(TMainWindowTest, SplitterAndNarrowerWindowKeepTheBoardSquare)
     EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
 }
 
+TEST_F(TMainWindowTest, Splitter2LeavesTheHistoryItsMinimumSize)
+{
+    StartShown();
+    const int column = Window->panScore->height() + Window->panHistory->height();
+    QWidget* splitter = Window->Splitter2;
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(50, 1));
+    QTest::mouseMove(splitter, QPoint(50, 301));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(50, 301));
+    QApplication::processEvents();
+    EXPECT_EQ(Window->panHistory->height(), 80);
+    EXPECT_EQ(Window->panScore->height(), column - 80);
+}
+
 TEST_F(TMainWindowTest, BoardKeysMoveTheCursorAndEnterPlaysIt)
 {
     StartShown();
