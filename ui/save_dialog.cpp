@@ -8,6 +8,8 @@ bool TSaveDialog::Execute(QWidget* parent)
         return Script(*this);
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Choosing an existing file asks before it is replaced (the dialog's own
+    // question): a slip in the file list must not cost the user a file.
     dialog.setDefaultSuffix(DefaultExt);
     dialog.setNameFilters(Filters);
     if (!FileName.isEmpty())
