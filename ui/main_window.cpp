@@ -205,7 +205,7 @@ void TfrmMain::RestoreGeometry()
     resize(o.Width, o.Height);
     if (o.RightWidth > 0)
         Splitter1->SetPanelSize(o.RightWidth);
-    if (o.ScoreHeight > 0)
+    if (o.ScoreHeight > 0 && !panHistory->isHidden())  // alone, the score panel fills the column
         Splitter2->SetPanelSize(o.ScoreHeight);
 }
 

@@ -97,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TGeometryCase{"ReachesBottom", "Left=10\nTop=300\nWidth=600\nHeight=500\n", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(TMainWindowTest, ScorePanelAloneFillsTheColumnWhateverHeightWasSaved)
+{
+    MoreIni = "[View]\nHistoryPanel=0\nSquare=0\nLeft=10\nTop=20\nWidth=600\nHeight=500\nScoreHeight=300\n";
+    StartShown();
+    EXPECT_EQ(Window->size(), QSize(600, 500));
+    EXPECT_EQ(Window->panScore->height(), Window->panRight->height());
+    Window->resize(600, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(Window->panScore->height(), Window->panRight->height());
+}
+
 TEST_F(TMainWindowTest, RightColumnComesAndGoesWithoutChangingTheBoard)
 {
     MoreIni = "[View]\nSquare=0\n";
