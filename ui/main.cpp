@@ -1,6 +1,7 @@
 // Velmo Reversi: the main window and its event loop.
 
 #include "ui/main_window.h"
+#include "ui/options_dialog.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     TfrmMain frmMain;
+    const std::unique_ptr<TfrmOptions> frmOptions = CreateOptionsDialog(frmMain);
     frmMain.show();
     return application.exec();
 }

@@ -44,6 +44,7 @@ class TMessageBoxes;
 class TOptions;
 class TRandom;
 class TReversi;
+class TfrmOptions;
 
 // What the window is made with; every empty field takes the program's own.
 struct TMainWindowSetup {
@@ -69,6 +70,16 @@ public:
     void UserMove(int Column, int Row);
     void ChangeFieldSize(int NewSide);
     void ShowStatus();
+
+    // The window follows the settings, also called by the Preferences dialog
+    void ApplyOptions();
+    // The help file at one topic
+    void OpenHelp(int Context);
+
+    // The Preferences dialog (ui/options_command.cpp), which registers itself
+    void mnOptionsClick();
+    TfrmOptions* OptionsDialog() const { return m_optionsDialog; }
+    void SetOptionsDialog(TfrmOptions* Dialog) { m_optionsDialog = Dialog; }
 
     // The objects the window owns
     TReversi& Reversi() { return *m_reversi; }
@@ -118,6 +129,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The dialog reads the game state, repaints the views and asks through the boxes.
+    friend class TfrmOptions;
+
     // Creating the window (ui/main_window.cpp)
     void createActions();
     void createStatusBar();
@@ -203,4 +217,6 @@ private:
 
     // Lets the search's event processing through every few milliseconds only.
     QElapsedTimer m_messageTimer;
+
+    TfrmOptions* m_optionsDialog = nullptr;
 };

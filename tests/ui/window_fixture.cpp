@@ -44,14 +44,20 @@ void TWindowTest::Start(const std::string& logic)
         Folder.Write(name + ".wav", silentWave());
         sound += name + "On=1\n" + name + "File=" + SoundFile(event) + "\n";
     }
-    const std::string ini = Folder.Write("reversi.ini", "[Logic]\n" + logic + sound);
+    StartWithIni("[Logic]\n" + logic + sound);
+}
+
+void TWindowTest::StartWithIni(const std::string& iniText)
+{
     TMainWindowSetup setup;
-    setup.IniFileName = ini;
-    setup.ColourDepth = 32;
+    setup.IniFileName = Folder.Write("reversi.ini", iniText);
+    setup.ColourDepth = ColourDepth;
     setup.MessageBoxes = &Boxes;
     setup.Random = &Random;
     setup.ExeFolder = Folder.Path().string() + "/";
+    Preferences.reset();
     Window = std::make_unique<TfrmMain>(setup);
+    Preferences = CreateOptionsDialog(*Window);
 }
 
 void TWindowTest::SetBoard(const std::vector<std::string>& rows)

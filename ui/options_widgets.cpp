@@ -1,0 +1,60 @@
+#include "ui/options_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+TTrackBar::TTrackBar(int minimum, int maximum, int lineStep, int pageStep, int tickStep, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setRange(minimum, maximum);
+    setSingleStep(lineStep);
+    setPageStep(pageStep);
+    setTickInterval(tickStep);
+    setTickPosition(QSlider::TicksBelow);
+}
+
+void TTrackBar::SetPosition(int position)
+{
+    const QSignalBlocker quiet(this);
+    setValue(position);
+}
+
+void TTrackBar::OnChange(std::function<void()> handler)
+{
+    connect(this, &QSlider::valueChanged, this, [handler = std::move(handler)] { handler(); });
+}
+
+TOptionsPaintBox::TOptionsPaintBox(int width, int height, QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TOptionsPaintBox::paintEvent(QPaintEvent*)
+{
+    if (!OnPaint)
+        return;
+    QPainter painter(this);
+    OnPaint(painter);
+}
+
+void TOptionsPaintBox::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        OnMouseDown(at.x(), at.y());
+    }
+}
+
+void TOptionsPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (OnClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        OnClick();
+}
+
+void TOptionsPaintBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (OnDblClick)
+        OnDblClick();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The Preferences dialog's own controls, made to behave the way the dialog's
+// handlers expect.
+//
+// A track bar runs its change handler only when the user moves it (keys,
+// mouse, wheel); the program sets it through SetPosition, which clamps to the
+// range and runs nothing. Check boxes need no such class: QCheckBox::toggled
+// already comes on every change of state, from the user or the program, and
+// not when the state stays as it was, which is what the dialog relies on.
+//
+// A paint box raises paint, press, click and double-click events to handlers
+// on the dialog; a double click delivers its first press before the double
+// click itself, so a press handler always runs first.
+
+#include <QSlider>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+class TTrackBar : public QSlider {
+public:
+    TTrackBar(int minimum, int maximum, int lineStep, int pageStep, int tickStep, QWidget* parent);
+
+    int Position() const { return value(); }
+    // Sets the position from the program: clamped, without the change handler.
+    void SetPosition(int position);
+    // The handler of the user's moves.
+    void OnChange(std::function<void()> handler);
+};
+
+class TOptionsPaintBox : public QWidget {
+public:
+    TOptionsPaintBox(int width, int height, QWidget* parent);
+
+    std::function<void(QPainter&)> OnPaint;
+    std::function<void(int X, int Y)> OnMouseDown;  // any button
+    std::function<void()> OnClick;                  // left button pressed and released on the box
+    std::function<void()> OnDblClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
