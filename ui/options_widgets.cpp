@@ -53,8 +53,10 @@ void TOptionsPaintBox::mouseReleaseEvent(QMouseEvent* event)
         OnClick();
 }
 
-void TOptionsPaintBox::mouseDoubleClickEvent(QMouseEvent*)
+void TOptionsPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The second press of a double click arrives as the double click itself.
+    mousePressEvent(event);
     if (OnDblClick)
         OnDblClick();
 }

@@ -9,8 +9,8 @@
 // not when the state stays as it was, which is what the dialog relies on.
 //
 // A paint box raises paint, press, click and double-click events to handlers
-// on the dialog; a double click delivers its first press before the double
-// click itself, so a press handler always runs first.
+// on the dialog; each press of a double click runs the press handler before
+// the double-click handler, so a double click acts on what lies under it.
 
 #include <QSlider>
 #include <QWidget>
