@@ -107,9 +107,13 @@ public:
     // A node's value before it has found a move.
     static constexpr std::int32_t NoValue = 100000;
 
-    // The root moves of the last search at levels 2 and above and at the losing
-    // levels, in the order searched, with the values they were compared by.
+    // The last search
+    // Its root moves at levels 2 and above and at the losing levels, in the
+    // order searched, with the values they were compared by.
     std::vector<TRootValue> RootValues;
+    std::int32_t SearchDepth = 0;      // the plies its root moves looked ahead
+    bool SearchEndgame = false;        // it searched to the end of the game
+    std::uint64_t NodeCount = 0;       // its MaxValue and MinValue calls
 
     // State, read directly by the window, the game flow and the tests
     std::int32_t Size = -2;

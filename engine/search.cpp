@@ -40,9 +40,12 @@ bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Le
     SetWeights(Level);
     RootValues.clear();
     RootValues.reserve(OrderCount);
+    SearchDepth = Level < 0 ? std::min(-Level, GameLength(empty)) : std::min(Level, 1);
+    SearchEndgame = false;
+    NodeCount = 0;
     // 5.-6. Choose by level.
     if (Level < 0)
-        return FindLosingMove(Column, Row, std::min(-Level, GameLength(empty)));
+        return FindLosingMove(Column, Row, SearchDepth);
     if (Level == 0)
         return FindRandomMove(Column, Row);
     if (Level == 1)
@@ -155,6 +158,8 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
     // 7. A single legal move is only evaluated.
     if (legal == 1)
         d = 1;
+    SearchDepth = d;
+    SearchEndgame = endgame;
     // 8. Every root move, each child bounded by the best so far.
     bool found = false;
     int movesDone = 0;
@@ -183,6 +188,7 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
 
 std::int32_t TReversi::MaxValue(bool Passed, std::int32_t Depth, std::int32_t Bound)
 {
+    ++NodeCount;
     // 1. A stopped search has no use for the value.
     if (Stopped())
         return 0;
@@ -207,13 +213,14 @@ std::int32_t TReversi::MaxValue(bool Passed, std::int32_t Depth, std::int32_t Bo
     }
     // 5. No move: the game is over, or the opponent moves again.
     if (best == -NoValue)
-        return Passed ? MaterialBalance() : MinValue(true, Depth, NoValue);
+        return Passed ? MaterialBalance() : MinValue(true, Depth, -NoValue);
     // 6. The best move's value.
     return best;
 }
 
 std::int32_t TReversi::MinValue(bool Passed, std::int32_t Depth, std::int32_t Bound)
 {
+    ++NodeCount;
     // 1. A stopped search has no use for the value.
     if (Stopped())
         return 0;
@@ -241,7 +248,7 @@ std::int32_t TReversi::MinValue(bool Passed, std::int32_t Depth, std::int32_t Bo
     }
     // 6. No move: the game is over, or Side moves again.
     if (best == NoValue)
-        return Passed ? MaterialBalance() : MaxValue(true, Depth, -NoValue);
+        return Passed ? MaterialBalance() : MaxValue(true, Depth, NoValue);
     // 7. The best reply's value.
     return best;
 }

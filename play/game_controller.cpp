@@ -188,7 +188,7 @@ void TfrmMain::ComputerTurn(int Side)
     // 9. Now and then, later in the game, the face smiles.
     if (m_historyCounters.MovePairNumber > 5 && m_random->Random() > 0.9) {
         QCoreApplication::processEvents();
-        AnimateSmile();
+        AnimateSmile(pbLeftSmile);
     }
 }
 

@@ -17,8 +17,9 @@
 //   the character cell height including the internal leading.
 // Rectangles, fills, lines and pixels are written straight into the image,
 // exact to the pixel. Ellipses and arcs use the canvas' own rasterisation
-// (ellipse_spans.h), which matches GDI's to within a pixel on the rim.
-// Text goes through QPainter, antialiased.
+// (ellipse_spans.h): the same box always gives the same symmetric pixels,
+// though a pixel on the rim may differ from what GDI would draw. Text goes
+// through QPainter, antialiased.
 
 #include "my3d.h"
 

@@ -66,14 +66,21 @@ TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
 
 // Loading and saving
 
-void TIniFile::Load() {
+bool TIniFile::Load() {
   struct stat Info {};
   std::string Text;
-  if (stat(FFileName.c_str(), &Info) == 0 && S_ISREG(Info.st_mode)) {
-    std::ifstream File(FFileName, std::ios::binary);
-    Text.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+  bool Readable = true;
+  if (stat(FFileName.c_str(), &Info) == 0) {
+    // Only a regular file is opened: a pipe or device could block or never end.
+    Readable = S_ISREG(Info.st_mode);
+    std::ifstream File;
+    if (Readable) File.open(FFileName, std::ios::binary);
+    Readable = Readable && File.is_open();
+    if (Readable) Text.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
+    Readable = Readable && !File.bad();
   }
-  LoadFromText(Text);
+  LoadFromText(Readable ? Text : std::string());
+  return Readable;
 }
 
 void TIniFile::LoadFromText(std::string_view Text) {

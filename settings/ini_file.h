@@ -37,8 +37,9 @@ public:
   explicit TIniFile(std::string FileName);
 
   // Loading and saving
-  // Reads the whole file; a missing or unreadable file reads as empty.
-  void Load();
+  // Reads the whole file; a missing file reads as empty. Returns false, and
+  // reads as empty, when the file exists but cannot be read.
+  bool Load();
   // Parses text as the file's content (used by Load and by the fuzz target).
   void LoadFromText(std::string_view Text);
   // Writes the lines atomically. On failure returns false and leaves the old

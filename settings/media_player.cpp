@@ -131,7 +131,13 @@ bool TMediaPlayer::Open() {
     }
     FShared->Music = Mix_LoadMUS(FFileName.c_str());
   } else {
-    FShared->Wave = Mix_LoadWAV(FFileName.c_str());
+    // The file is closed here, not by the mixer, which leaks it when the
+    // content is no sound it knows.
+    SDL_RWops* File = SDL_RWFromFile(FFileName.c_str(), "rb");
+    if (File) {
+      FShared->Wave = Mix_LoadWAV_RW(File, 0);
+      SDL_RWclose(File);
+    }
   }
   if (!FShared->Music && !FShared->Wave) {
     FErrorText = "The sound file " + FFileName + " cannot be played: " + Mix_GetError();

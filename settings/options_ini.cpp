@@ -70,9 +70,10 @@ void TOptions::LoadFromIni(int ColourDepth) {
 }
 
 bool TOptions::SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) const {
-  // 1. Open the file, keeping what the game does not know.
+  // 1. Open the file, keeping what the game does not know; a file that
+  //    exists but cannot be read is not overwritten.
   TIniFile Ini(IniFileName);
-  Ini.Load();
+  const bool Readable = Ini.Load();
 
   // 2. The computer's play.
   Ini.WriteInteger("Logic", "Delay", Delay);
@@ -118,7 +119,7 @@ bool TOptions::SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) co
   Ini.WriteInteger("View", "ScoreHeight", Live.ScoreHeight);
 
   // 9. Replace the file as a whole.
-  if (Ini.Save()) return true;
+  if (Readable && Ini.Save()) return true;
   std::error_code Error;
   const std::filesystem::path FullPath = std::filesystem::absolute(IniFileName, Error);
   ErrorText = "Unable to write to " + (Error ? IniFileName : FullPath.string());

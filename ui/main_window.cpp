@@ -9,12 +9,15 @@
 #include "play/game_texts.h"
 #include "random.h"
 #include "reversi.h"
+#include "ui/event_widgets.h"
 #include "ui/message_boxes.h"
+#include "ui/splitter.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,6 +47,10 @@ QAction* newAction(QWidget* owner, const QString& text, const QKeySequence& shor
 TfrmMain::TfrmMain(const TMainWindowSetup& setup)
 {
     createActions();
+    createViewActions();
+    createMenus();
+    createToolBar();
+    createPopupMenus();
     createStatusBar();
     createPanels();
     FormCreate(setup);
@@ -79,10 +86,10 @@ void TfrmMain::createActions()
 
     mnMoveHint = newAction(this, QStringLiteral("Show Possible &Moves"), Qt::Key_F7, QStringLiteral("Show possible moves"));
     mnMoveHint->setCheckable(true);
-    connect(mnMoveHint, &QAction::triggered, this, [this] { m_options->SetMoveHint(!m_options->MoveHint); });
+    connect(mnMoveHint, &QAction::triggered, this, &TfrmMain::ChangeMoveHint);
     mnSound = newAction(this, QStringLiteral("&Sound"), Qt::Key_F8);
     mnSound->setCheckable(true);
-    connect(mnSound, &QAction::triggered, this, [this] { m_options->SetSound(!m_options->SoundOn); });
+    connect(mnSound, &QAction::triggered, this, &TfrmMain::ChangeSound);
 
     mnpCopyHistory = newAction(this, QStringLiteral("Copy History to Clipboard"));
     connect(mnpCopyHistory, &QAction::triggered, this, &TfrmMain::mnpCopyHistoryClick);
@@ -111,51 +118,6 @@ void TfrmMain::createStatusBar()
     m_statusPanels[0]->setText(WelcomeText);
 }
 
-void TfrmMain::createPanels()
-{
-    auto* central = new QWidget(this);
-    auto* columns = new QHBoxLayout(central);
-
-    panGameField = new QFrame(central);
-    panGameField->setMinimumSize(240, 240);
-    auto* fieldLayout = new QVBoxLayout(panGameField);
-    fieldLayout->setContentsMargins(5, 5, 5, 5);
-    pbGameField = new QWidget(panGameField);
-    fieldLayout->addWidget(pbGameField);
-    columns->addWidget(panGameField, 1);
-
-    auto* right = new QWidget(central);
-    auto* rightLayout = new QVBoxLayout(right);
-    auto* numbers = new QHBoxLayout;
-    lblPlayer1 = new QLabel(QStringLiteral("0"), right);
-    lblPlayer2 = new QLabel(QStringLiteral("0"), right);
-    numbers->addWidget(lblPlayer1);
-    numbers->addWidget(new QLabel(QStringLiteral(":"), right));
-    numbers->addWidget(lblPlayer2);
-    rightLayout->addLayout(numbers);
-
-    memHistory = new QPlainTextEdit(right);
-    memHistory->setReadOnly(true);
-    QFont courier(QStringLiteral("Courier"));
-    courier.setPixelSize(15);
-    courier.setStyleHint(QFont::TypeWriter);
-    memHistory->setFont(courier);
-    memHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memHistory->setFocusPolicy(Qt::ClickFocus);
-    HistoryPopupMenu = new QMenu(this);
-    HistoryPopupMenu->addAction(mnpCopyHistory);
-    HistoryPopupMenu->addAction(mnpSaveHistory);
-    memHistory->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(memHistory, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { HistoryPopupMenu->popup(memHistory->mapToGlobal(at)); });
-    rightLayout->addWidget(memHistory, 1);
-    columns->addWidget(right);
-
-    setCentralWidget(central);
-}
-
 void TfrmMain::FormCreate(const TMainWindowSetup& setup)
 {
     // 1. The objects of the whole run: generator, engine, settings, player, boxes.
@@ -172,10 +134,12 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     if (setup.MessageBoxes) {
         m_messageBoxes = setup.MessageBoxes;
     } else {
-        m_ownMessageBoxes = std::make_unique<TQtMessageBoxes>(TQtMessageBoxes::THelpViewer{});
+        m_ownMessageBoxes = std::make_unique<TQtMessageBoxes>([this](int topic) { OpenHelp(topic); });
         m_messageBoxes = m_ownMessageBoxes.get();
     }
     m_exeFolder = setup.ExeFolder.empty() ? ExecutableFolder() : setup.ExeFolder;
+    m_today = setup.Today.isValid() ? setup.Today : QDate::currentDate();
+    qApp->installEventFilter(this);  // key preview and the hints switch
 
     // 2. Caption.
     setWindowTitle(ApplicationTitle);
@@ -187,9 +151,13 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     m_options->SetPlayer(m_mediaPlayer.get());
     m_options->LoadFromIni(ColourDepth);
 
+    // 5. The board and score paint boxes paint every pixel themselves (set
+    //    where they are made).
     // 6. The window follows the settings.
-    ShowStatus();
-    UpdateFieldLayout();
+    ApplyOptions();
+
+    // 7. The saved geometry, when it fits the screen.
+    RestoreGeometry();
 
     // 8. Before the first game anything may start it.
     GameOver = false;
@@ -206,6 +174,31 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     };
     m_reversi->StopFlag = &StopRequested;
     m_reversi->SetSize(m_options->FieldSize);
+
+    // 10. The generator was seeded from the clock when it was made (step 1).
+    // 11. The Christmas greeting.
+    ShowGreeting();
+}
+
+void TfrmMain::RestoreGeometry()
+{
+    const TOptions& o = *m_options;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->geometry().size() : QSize(0, 0);
+    const bool fits = o.Left > 0 && o.Top > 0 && o.Height > 0 && o.Width > 0 &&
+                      o.Left + o.Width < desktop.width() && o.Top + o.Height < desktop.height();
+    if (!fits) {
+        // The design size, centred on the desktop.
+        if (screen)
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        return;
+    }
+    move(o.Left, o.Top);
+    resize(o.Width, o.Height);
+    if (o.RightWidth > 0)
+        Splitter1->SetPanelSize(o.RightWidth);
+    if (o.ScoreHeight > 0)
+        Splitter2->SetPanelSize(o.ScoreHeight);
 }
 
 void TfrmMain::processPendingMessages()
@@ -214,18 +207,6 @@ void TfrmMain::processPendingMessages()
         return;
     QCoreApplication::processEvents();
     m_messageTimer.start();
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    // A running computer turn is told to stop; the window itself lives on
-    // until the event loop has ended and the turn has unwound.
-    if (m_messageBoxes->Confirm(QStringLiteral("Do you really want to exit the Velmo Reversi?"), NoHelpTopic)) {
-        StopRequested = true;
-        event->accept();
-    } else {
-        event->ignore();
-    }
 }
 
 void TfrmMain::MoveHintChanged(bool Value)

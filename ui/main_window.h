@@ -10,8 +10,15 @@
 //   play/game_end.cpp         the end of a game and its result
 //   play/move_history.cpp     the history, the counts and the status line
 //   play/size_commands.cpp    the level and board-size commands
-//   ui/main_window.cpp        creating the window, its actions and panels
-//   ui/view_slots.cpp         the board and score views the game repaints
+//   ui/main_window.cpp        creating the window, its actions and status bar
+//   ui/main_menus.cpp         menus, toolbar and pop-up menus
+//   ui/main_panels.cpp        the panels, their toggles and the square board
+//   ui/main_keys.cpp          the board keys and the hints switch
+//   ui/main_help.cpp          help, About boxes and the greeting
+//   ui/main_close.cpp         the exit question and the save of the settings
+//   ui/board_view.cpp         the board: layout, paint, clicks
+//   ui/score_panel.cpp        the score panel: its controls, the chart, the face
+//   ui/options_command.cpp    the Preferences command (the dialog is ui/options_dialog.h)
 //
 // Everything runs on the user-interface thread, but not in one piece: the
 // computer's search, its thinking-time wait and every modal box let pending
@@ -23,12 +30,15 @@
 // playing. Nothing a running turn uses is destroyed under it: the engine, the
 // settings and the window live until the event loop has ended.
 
+#include "field_layout.h"
 #include "options_observer.h"
+#include "piece_images.h"
 #include "play/history_lines.h"
 #include "ui/save_dialog.h"
 
-#include <QMainWindow>
+#include <QDate>
 #include <QElapsedTimer>
+#include <QMainWindow>
 
 #include <array>
 #include <memory>
@@ -38,10 +48,18 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPainter;
+class QPushButton;
+class QToolButton;
 class QPlainTextEdit;
+class QToolBar;
+class THelpWindow;
+class TSplitter;
 class TMediaPlayer;
 class TMessageBoxes;
 class TOptions;
+class TPaintBox;
+class TPanel;
 class TRandom;
 class TReversi;
 class TfrmOptions;
@@ -52,7 +70,8 @@ struct TMainWindowSetup {
     int ColourDepth = 0;                    // 0: the screen's bits per pixel
     TMessageBoxes* MessageBoxes = nullptr;  // null: the real boxes
     TRandom* Random = nullptr;              // null: a generator seeded from the clock
-    std::string ExeFolder;                  // empty: the executable's folder, for the sounds
+    std::string ExeFolder;                  // empty: the executable's folder, for the sounds and help
+    QDate Today;                            // invalid: the local date, for the greeting
 };
 
 class TfrmMain : public QMainWindow, private TOptionsObserver {
@@ -73,8 +92,14 @@ public:
 
     // The window follows the settings, also called by the Preferences dialog
     void ApplyOptions();
-    // The help file at one topic
-    void OpenHelp(int Context);
+    void UpdatePanels();
+    void SquareGameField();
+
+    // Help and About
+    void ShowHelpTopic(QObject* Sender);   // by the help items and the toolbar button
+    void OpenHelp(int Context);            // the help file at one topic
+    void mnAboutClick();
+    THelpWindow* HelpWindow() const { return m_helpWindow; }
 
     // The Preferences dialog (ui/options_command.cpp), which registers itself
     void mnOptionsClick();
@@ -115,18 +140,57 @@ public:
     QAction* mnSound = nullptr;          // also tbtnSound
     QAction* mnpCopyHistory = nullptr;
     QAction* mnpSaveHistory = nullptr;
+    QAction* mnExit = nullptr;           // also tbtnExit
+    QAction* mnToolbar = nullptr;
+    QAction* mnStatusbar = nullptr;
+    QAction* mnScore = nullptr;
+    QAction* mnHistory = nullptr;
+    QAction* mnCellMarks = nullptr;
+    QAction* mnOptions = nullptr;        // also tbtnProperties
+    QAction* mnHContents = nullptr;      // also tbtnHelp
+    QAction* mnHRules = nullptr;
+    QAction* mnHAdvice = nullptr;
+    QAction* mnAbout = nullptr;          // also tbtnAbout
+    QAction* mnpScore1 = nullptr;        // the score panel's pop-up
+    QAction* mnpHistory1 = nullptr;
+    QAction* mnpScore2 = nullptr;        // the history panel's pop-up
+    QAction* mnpHistory2 = nullptr;
+    QAction* mnpScore3 = nullptr;        // the board's pop-up
+    QAction* mnpHistory3 = nullptr;
+    QMenu* mnFieldSize = nullptr;
 
     // Controls
+    QToolBar* ToolBar1 = nullptr;
+    QMenu* FieldPopupMenu = nullptr;
+    QMenu* ScorePopupMenu = nullptr;
     QMenu* HistoryPopupMenu = nullptr;
+    TSplitter* Splitter1 = nullptr;      // the board against the right column
+    QWidget* panRight = nullptr;
+    TSplitter* Splitter2 = nullptr;      // the score panel against the history
+    QFrame* panHistory = nullptr;
+    QLabel* Label2 = nullptr;
     QFrame* panGameField = nullptr;
-    QWidget* pbGameField = nullptr;      // the board view paints here
+    TPaintBox* pbGameField = nullptr;    // the board view paints here
+    QFrame* panScore = nullptr;
+    QLabel* Label1 = nullptr;            // "Score"
+    TPaintBox* pbScore = nullptr;        // the bar chart
+    QFrame* panNumbers = nullptr;
     QLabel* lblPlayer1 = nullptr;        // the computer's count
+    QLabel* lblColon = nullptr;
     QLabel* lblPlayer2 = nullptr;        // the user's count
+    QLabel* lblPlayer1Name = nullptr;
+    QLabel* lblPlayer2Name = nullptr;
+    QFrame* panButtons = nullptr;
+    QPushButton* btnNewGame = nullptr;
+    TPaintBox* pbLeftSmile = nullptr;    // the face
+    QToolButton* SpeedButton1 = nullptr; // "Smile with me"
     QPlainTextEdit* memHistory = nullptr;
     TSaveDialog SaveDialog;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The dialog reads the game state, repaints the views and asks through the boxes.
@@ -134,9 +198,34 @@ private:
 
     // Creating the window (ui/main_window.cpp)
     void createActions();
+    void createViewActions();
+    void createMenus();
+    void createToolBar();
+    void createPopupMenus();
     void createStatusBar();
     void createPanels();
     void FormCreate(const TMainWindowSetup& setup);
+    void RestoreGeometry();
+    void ShowGreeting();
+
+    // Panels (ui/main_panels.cpp)
+    void layOutPanels();
+    void FormResize();
+    void Splitter1Moved();
+    void mnToolbarClick();
+    void mnStatusbarClick();
+    void mnScoreClick();
+    void mnHistoryClick();
+    void mnCellMarksClick();
+    void ChangeMoveHint();
+    void ChangeSound();
+
+    // Keys (ui/main_keys.cpp)
+    bool FormKeyDown(int Key);
+
+    // Closing (ui/main_close.cpp)
+    bool FormCloseQuery();
+    void FormClose();
     void processPendingMessages();
 
     // Settings observer
@@ -174,11 +263,20 @@ private:
     void mnFieldSizeUpClick();
     void mnFieldSizeDownClick();
 
-    // Board and score views (ui/view_slots.cpp)
+    // Board view (ui/board_view.cpp)
     void UpdateFieldLayout();
     void RepaintGameField();
+    void pbGameFieldPaint(QPainter& target);
+    void pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // Score panel (ui/score_panel.cpp)
+    QWidget* createScorePanel(QWidget* parent);
     void RepaintScore();
-    void AnimateSmile();
+    void pbScorePaint(QPainter& target);
+    void panNumbersResize();
+    void panButtonsResize();
+    void btnNewGameClick();
+    void AnimateSmile(TPaintBox* Box);
 
     // Owned objects, created first and destroyed last
     std::unique_ptr<TRandom> m_ownRandom;
@@ -189,6 +287,8 @@ private:
     std::unique_ptr<TMessageBoxes> m_ownMessageBoxes;
     TMessageBoxes* m_messageBoxes = nullptr;
     std::string m_exeFolder;
+    QDate m_today;
+    THelpWindow* m_helpWindow = nullptr;
 
     // Game state
     int ComputerSide = 1;
@@ -207,6 +307,11 @@ private:
     int UserCount = 0;
     int ScoreScale = 8;
     int ColourDepth = 0;
+
+    // Board geometry (CellWidth, CellHeight, FieldLeft, FieldTop and what
+    // follows from them) and the piece images, both renewed by UpdateFieldLayout
+    FieldLayout Field;
+    PieceImages imPieces;
 
     // History
     THistoryLog m_history;

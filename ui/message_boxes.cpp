@@ -43,9 +43,9 @@ bool TQtMessageBoxes::Confirm(const QString& text, int helpTopic)
 {
     QMessageBox box(QMessageBox::Question, ApplicationTitle, boxText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    box.addButton(QMessageBox::Yes);
-    box.setDefaultButton(box.addButton(QMessageBox::No));
-    box.setEscapeButton(QMessageBox::No);
+    // Enter answers Yes, as the first button of a question; Escape answers No.
+    box.setDefaultButton(box.addButton(QMessageBox::Yes));
+    box.setEscapeButton(box.addButton(QMessageBox::No));
     addHelpButton(box, helpTopic, m_helpViewer);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);

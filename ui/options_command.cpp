@@ -5,6 +5,31 @@
 
 #include "ui/options_dialog.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QStatusBar>
+
+namespace {
+
+// Hands a double click on the status bar to the Preferences command.
+class TStatusBarDoubleClick : public QObject {
+public:
+    explicit TStatusBarDoubleClick(TfrmMain& frmMain) : QObject(&frmMain), m_main(frmMain) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            m_main.mnOptionsClick();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TfrmMain& m_main;
+};
+
+}  // namespace
+
 void TfrmMain::mnOptionsClick()
 {
     if (!m_optionsDialog)
@@ -14,4 +39,12 @@ void TfrmMain::mnOptionsClick()
         m_optionsDialog->show();
     m_optionsDialog->raise();
     m_optionsDialog->activateWindow();
+}
+
+void ConnectPreferencesCommand(TfrmMain& frmMain)
+{
+    QObject::connect(frmMain.mnOptions, &QAction::triggered, &frmMain, &TfrmMain::mnOptionsClick,
+                     Qt::UniqueConnection);
+    if (!frmMain.findChild<TStatusBarDoubleClick*>(QString(), Qt::FindDirectChildrenOnly))
+        frmMain.statusBar()->installEventFilter(new TStatusBarDoubleClick(frmMain));
 }

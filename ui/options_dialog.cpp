@@ -78,7 +78,9 @@ TfrmOptions::~TfrmOptions()
 
 std::unique_ptr<TfrmOptions> CreateOptionsDialog(TfrmMain& frmMain)
 {
-    return std::make_unique<TfrmOptions>(frmMain);
+    auto dialog = std::make_unique<TfrmOptions>(frmMain);
+    ConnectPreferencesCommand(frmMain);
+    return dialog;
 }
 
 void TfrmOptions::FormCreate()

@@ -203,6 +203,11 @@ private:
     TColor m_swatch = 0;
 };
 
-// Creates the Preferences dialog, hidden, for the main window; call it right
-// after the window is made and keep it until just before the window goes.
+// Creates the Preferences dialog, hidden, for the main window and connects
+// the window's Preferences command to it; call it right after the window is
+// made and keep it until just before the window goes.
 std::unique_ptr<TfrmOptions> CreateOptionsDialog(TfrmMain& frmMain);
+
+// The menu item and toolbar button "Preferences" and a double click on the
+// status bar run TfrmMain::mnOptionsClick; connecting twice changes nothing.
+void ConnectPreferencesCommand(TfrmMain& frmMain);

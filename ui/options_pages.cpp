@@ -182,7 +182,7 @@ QWidget* TfrmOptions::createFieldPage()
     sampleColumn->setSpacing(2);
     pbSample = new TOptionsPaintBox(SampleSide, SampleSide, sample);
     pbSample->OnPaint = [this](QPainter& painter) { pbSamplePaint(painter); };
-    pbSample->OnMouseDown = [this](int X, int Y) { pbSampleMouseDown(X, Y); };
+    pbSample->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { pbSampleMouseDown(X, Y); };
     pbSample->OnDblClick = [this] { ChangeItemColor(); };
     sampleColumn->addWidget(pbSample, 0, Qt::AlignHCenter);
     for (const char* hint : {"To select an item click it", "To change item color double click it"}) {
@@ -213,7 +213,7 @@ QWidget* TfrmOptions::createFieldPage()
     swatchLayout->setContentsMargins(2, 2, 2, 2);
     ColorShape = new TOptionsPaintBox(21, 21, panColorShape);
     ColorShape->OnPaint = [this](QPainter& painter) { ColorShapePaint(painter); };
-    ColorShape->OnMouseDown = [this](int, int) { ChangeItemColor(); };
+    ColorShape->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ChangeItemColor(); };
     swatchLayout->addWidget(ColorShape);
     btnChangeColor = new QPushButton(QStringLiteral("&Change item color"), page);
     connect(btnChangeColor, &QPushButton::clicked, this, &TfrmOptions::ChangeItemColor);

@@ -1,7 +1,6 @@
 #include "ui/options_widgets.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSignalBlocker>
 
 TTrackBar::TTrackBar(int minimum, int maximum, int lineStep, int pageStep, int tickStep, QWidget* parent)
@@ -25,26 +24,9 @@ void TTrackBar::OnChange(std::function<void()> handler)
     connect(this, &QSlider::valueChanged, this, [handler = std::move(handler)] { handler(); });
 }
 
-TOptionsPaintBox::TOptionsPaintBox(int width, int height, QWidget* parent) : QWidget(parent)
+TOptionsPaintBox::TOptionsPaintBox(int width, int height, QWidget* parent) : TPaintBox(parent)
 {
     setFixedSize(width, height);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TOptionsPaintBox::paintEvent(QPaintEvent*)
-{
-    if (!OnPaint)
-        return;
-    QPainter painter(this);
-    OnPaint(painter);
-}
-
-void TOptionsPaintBox::mousePressEvent(QMouseEvent* event)
-{
-    if (OnMouseDown) {
-        const QPoint at = event->position().toPoint();
-        OnMouseDown(at.x(), at.y());
-    }
 }
 
 void TOptionsPaintBox::mouseReleaseEvent(QMouseEvent* event)

@@ -8,16 +8,15 @@
 // already comes on every change of state, from the user or the program, and
 // not when the state stays as it was, which is what the dialog relies on.
 //
-// A paint box raises paint, press, click and double-click events to handlers
-// on the dialog; each press of a double click runs the press handler before
+// The previews' paint boxes raise clicks and double clicks besides paint and
+// press events; each press of a double click runs the press handler before
 // the double-click handler, so a double click acts on what lies under it.
 
+#include "ui/event_widgets.h"
+
 #include <QSlider>
-#include <QWidget>
 
 #include <functional>
-
-class QPainter;
 
 class TTrackBar : public QSlider {
 public:
@@ -30,18 +29,15 @@ public:
     void OnChange(std::function<void()> handler);
 };
 
-class TOptionsPaintBox : public QWidget {
+// A paint box of a fixed size that also raises clicks and double clicks.
+class TOptionsPaintBox : public TPaintBox {
 public:
     TOptionsPaintBox(int width, int height, QWidget* parent);
 
-    std::function<void(QPainter&)> OnPaint;
-    std::function<void(int X, int Y)> OnMouseDown;  // any button
-    std::function<void()> OnClick;                  // left button pressed and released on the box
+    std::function<void()> OnClick;     // left button pressed and released on the box
     std::function<void()> OnDblClick;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -125,12 +125,16 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFile, testing::Values(
     FileRow{"CommentedKey", "[Logic]\n;Level=5\n# Level=6\n", 3}),
     [](const testing::TestParamInfo<FileRow>& Info) { return std::string(Info.param.Name); });
 
-TEST(IniFile, MissingFileReadsAsEmpty) {
+TEST(IniFile, MissingFileReadsAsEmptyAndAPipeIsNotWaitedFor) {
   TemporaryFolder Folder;
   TIniFile Ini(Folder.File("absent.ini"));
-  Ini.Load();
+  EXPECT_TRUE(Ini.Load());
   EXPECT_EQ(Ini.ReadInteger("Logic", "Level", 3), 3);
   EXPECT_EQ(Ini.Text(), "");
+  ASSERT_EQ(mkfifo(Folder.File("pipe.ini").c_str(), 0600), 0);
+  TIniFile Pipe(Folder.File("pipe.ini"));
+  EXPECT_FALSE(Pipe.Load());
+  EXPECT_FALSE(Pipe.Save());
 }
 
 // Writes replace in place, add a missing key after the last line of its

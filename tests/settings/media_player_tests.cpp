@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <thread>
 
 #include "app_paths.h"
@@ -99,21 +100,19 @@ TEST_P(MediaPlayerFormat, PlaysAndStopsWithOneNoticeOnTheUiThread) {
   EXPECT_EQ(Notices, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, MediaPlayerFormat, testing::Values(
-    Format{"tone.wav", WriteTestWave}, Format{"note.mid", WriteTestMidi}),
-    [](const testing::TestParamInfo<Format>& Info) { return Info.param.Name[5] == 'w' ? "Wave" : "Midi"; });
-
-TEST_F(MediaPlayer, PlaybackToTheEndNotifiesAndPlaysAgainFromTheStart) {
-  const std::string Tone = WriteTestWave(Folder.File("short.wav"), 0.15);
-  ASSERT_TRUE(OpenAndPlay(Tone));
+TEST_P(MediaPlayerFormat, PlaybackToTheEndNotifiesAndPlaysAgainFromTheStart) {
+  ASSERT_TRUE(OpenAndPlay(GetParam().Write(Folder.File(GetParam().Name), 0.15)));
   ASSERT_TRUE(Ui.RunUntil([this] { return Notices == 1; }));
   EXPECT_EQ(Player.Mode(), TPlayerMode::Stopped);
-  EXPECT_NE(NoticeThread, std::thread::id());
   EXPECT_EQ(NoticeThread, std::this_thread::get_id());
   ASSERT_TRUE(Player.Play());
   EXPECT_TRUE(Player.IsPlaying());
   ASSERT_TRUE(Ui.RunUntil([this] { return Notices == 2; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, MediaPlayerFormat, testing::Values(
+    Format{"tone.wav", WriteTestWave}, Format{"note.mid", WriteTestMidi}),
+    [](const testing::TestParamInfo<Format>& Info) { return Info.param.Name[5] == 'w' ? "Wave" : "Midi"; });
 
 TEST_F(MediaPlayer, OpeningAnotherFileCutsTheFirstOff) {
   ASSERT_TRUE(OpenAndPlay(WriteTestMidi(Folder.File("long.mid"), 5.0)));
@@ -140,6 +139,18 @@ TEST_F(MediaPlayer, DetachedHandlerAndDestroyedPlayerHearNothing) {
   }
   Ui.RunFor(50ms);
   EXPECT_EQ(Notices, 0);
+}
+
+TEST_F(MediaPlayer, WithoutAnAudioDeviceFilesAreCheckedAndPlaySilently) {
+  const char* Driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string Saved = Driver ? Driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  Player.SetFileName(Folder.Write("text.wav", "not a sound"));
+  EXPECT_FALSE(Player.Open());
+  const bool Played = OpenAndPlay(WriteTestWave(Folder.File("short.wav"), 0.1));
+  if (Driver) setenv("SDL_AUDIODRIVER", Saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(Played) << Player.ErrorText();
+  ASSERT_TRUE(Ui.RunUntil([this] { return Notices == 1; }));
 }
 
 TEST(DefaultSounds, LieBesideTheExecutableAndPlay) {

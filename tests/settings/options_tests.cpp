@@ -2,10 +2,13 @@
 // and a refused save.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
 #include "options.h"
+#include "app_paths.h"
 #include "file_size_limit.h"
 #include "options_observer.h"
 #include "temporary_folder.h"
@@ -31,7 +34,10 @@ TEST(Options, CreateLeavesEverythingEmptyButTheFileName) {
   EXPECT_EQ(Options.Level, 0);
   EXPECT_FALSE(Options.SoundOn);
   EXPECT_EQ(Options.SoundFiles[SoundEvent::Win], "");
-  EXPECT_FALSE(TOptions().IniFileName.empty());
+}
+
+TEST(Options, CreateFindsTheIniFileBesideTheExecutable) {
+  EXPECT_EQ(TOptions().IniFileName, ExecutableFolder() + "settings_tests.ini");
 }
 
 // The defaults with no file, by the screen's colour depth.
@@ -195,6 +201,19 @@ TEST_F(OptionsSave, RefusedSaveReportsTheFullPathAndKeepsTheOldFile) {
   EXPECT_EQ(Error, "Unable to write to " + Folder.File("reversi.ini"));
   EXPECT_EQ(Folder.Read("reversi.ini"), Old);
   std::filesystem::current_path(Before);
+}
+
+TEST_F(OptionsSave, UnreadableFileIsNotOverwritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string Path = Folder.Write("reversi.ini", "[Mine]\nAnswer=42\n");
+  chmod(Path.c_str(), 0200);
+  TOptions Options(Path);
+  Options.LoadFromIni(24);
+  std::string Error;
+  EXPECT_FALSE(Options.SaveToIni(Live, Error));
+  EXPECT_EQ(Error, "Unable to write to " + Path);
+  chmod(Path.c_str(), 0600);
+  EXPECT_EQ(Folder.Read("reversi.ini"), "[Mine]\nAnswer=42\n");
 }
 
 }  // namespace

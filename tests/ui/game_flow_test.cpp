@@ -39,9 +39,16 @@ TEST_F(TWindowTest, NewGameFillsHistoryStatusAndCommands)
     EXPECT_TRUE(Boxes.Shown().empty());
 }
 
-TEST_F(TWindowTest, StatusBarPanels)
+TEST_F(TWindowTest, HistoryMemoAndStatusBarPanels)
 {
     Start("Level=-2\n");
+    EXPECT_TRUE(Window->memHistory->isReadOnly());
+    EXPECT_EQ(Window->memHistory->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(Window->memHistory->font().family(), "Courier");
+    EXPECT_EQ(Window->memHistory->font().pixelSize(), 15);
+    EXPECT_EQ(Window->memHistory->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Window->memHistory->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
     EXPECT_EQ(Status(1), "8x8");
     EXPECT_EQ(Status(3), "Level: -2 (losing)");
     EXPECT_EQ(Window->statusBar()->toolTip(), "Status bar: Comment; Game field size; Score; Level");

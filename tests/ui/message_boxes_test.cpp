@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ TEST(MessageBoxes, QuestionWithHelp)
 
     whenOpen([](QMessageBox& box) {
         EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
+        EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::No));
         box.button(QMessageBox::No)->click();
     });
     EXPECT_FALSE(boxes.Confirm("Start?", NoHelpTopic));

@@ -33,10 +33,17 @@ TEST_F(TWindowTest, NewGameConfirmedDuringTheWait)
         EXPECT_EQ(History().back(), "  1.  A2  A1");  // chosen and recorded before the wait
         Boxes.AnswerNext(true);
         Window->mnNewGame->trigger();
+        // The old turn is still unwinding: no move and no second turn on the new board,
+        // though the new game has enabled the first-move command again.
+        EXPECT_TRUE(Window->mnFirstMove->isEnabled());
+        Window->mnFirstMove->trigger();
+        Window->UserMove(1, 2);
+        EXPECT_EQ(Board(), FreshBoard4);
     });
     Window->UserMove(1, 2);
     EXPECT_EQ(statusDuringWait.substr(0, 7), "Delay: ");
-    EXPECT_EQ(Boxes.Texts(), QStringList{"Game is not over yet. Break this game?"});
+    EXPECT_EQ(Boxes.Texts(), (QStringList{"Game is not over yet. Break this game?",
+                                          "Computer is still thinking. Press OK and wait please."}));
     // The chosen move is never placed on the new board.
     EXPECT_EQ(Board(), FreshBoard4);
     EXPECT_EQ(History(), FreshHistory4);
@@ -84,55 +91,6 @@ TEST_F(TWindowTest, MovesAndFirstMoveAreRefusedWhileThinking)
     EXPECT_EQ(Board(), (TLines{"X...", "OXO.", ".OX.", "...."}));
 }
 
-TEST_F(TWindowTest, SizeChangeConfirmedDuringTheSearch)
-{
-    Start("Delay=0\nLevel=4\nFieldSize=4\n");
-    duringTheTurn([&] {
-        Boxes.AnswerNext(true);
-        Window->mnFieldSizeUp->trigger();
-    });
-    Window->UserMove(1, 2);
-    ASSERT_EQ(Boxes.Shown().size(), 1u);  // the resize question only: the game was abandoned
-    EXPECT_EQ(Window->Reversi().Size, 6);
-    EXPECT_EQ(History(), (TLines{"Velmo Reversi. New game.", "Game field: 6x6"}));
-    EXPECT_EQ(Board(), (TLines{"......", "......", "..XO..", "..OX..", "......", "......"}));
-    EXPECT_EQ(Status(0), "Your move.");
-    EXPECT_FALSE(Window->IsThinking());
-}
-
-TEST_F(TWindowTest, ExitConfirmedDuringTheWait)
-{
-    Start("Delay=5000\nLevel=1\nFieldSize=4\n");
-    Window->show();
-    duringTheTurn([&] {
-        Boxes.AnswerNext(true);
-        Window->close();
-    });
-    Window->UserMove(1, 2);
-    EXPECT_EQ(Boxes.Texts(), QStringList{"Do you really want to exit the Velmo Reversi?"});
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_TRUE(Window->IsStopRequested());
-    EXPECT_FALSE(Window->IsThinking());
-    EXPECT_EQ(Board(), (TLines{"....", "OOO.", ".OX.", "...."}));  // the user's move only
-}
-
-TEST_F(TWindowTest, NewGameWhileThePassBoxIsOpen)
-{
-    Start();
-    SetBoard({"..XO", "X...", "X..O", "O.X."});
-    Boxes.WhileNextNoticeOpen([&] {
-        Boxes.AnswerNext(true);
-        Window->mnNewGame->trigger();
-    });
-    Window->mnFirstMove->trigger();
-    EXPECT_EQ(Boxes.Texts(), (QStringList{"I have to pass.", "Game is not over yet. Break this game?"}));
-    EXPECT_EQ(History(), FreshHistory4);
-    EXPECT_EQ(Board(), FreshBoard4);
-    EXPECT_FALSE(Window->IsThinking());
-    EXPECT_TRUE(Window->IsFirstMoveAllowed());
-    EXPECT_EQ(Status(0), "Your move.");
-}
-
 TEST_F(TWindowTest, NewGameWhileTheResultBoxIsOpen)
 {
     Start();
@@ -145,5 +103,90 @@ TEST_F(TWindowTest, NewGameWhileTheResultBoxIsOpen)
     EXPECT_FALSE(Window->IsThinking());
     EXPECT_TRUE(Window->IsFirstMoveAllowed());
 }
+
+// Each command that abandons the game, confirmed at each moment at which a
+// computer turn lets events through: the turn ends without playing.
+enum class TMoment { Search, Wait, PassBox };
+enum class TCommand { NewGame, SizeChange, Exit };
+
+struct TInterruptRow {
+    TMoment Moment;
+    TCommand Command;
+};
+
+class TInterruptTest : public TWindowTest, public ::testing::WithParamInterface<TInterruptRow> {};
+
+TEST_P(TInterruptTest, TurnEndsWithoutPlaying)
+{
+    const auto [moment, command] = GetParam();
+    Start(moment == TMoment::Search ? "Delay=0\nLevel=4\nFieldSize=4\n"
+          : moment == TMoment::Wait ? "Delay=5000\nLevel=1\nFieldSize=4\n"
+                                    : "Delay=0\nLevel=1\nFieldSize=4\n");
+    Window->show();
+    const auto confirmed = [&] {
+        EXPECT_TRUE(Window->IsThinking());
+        Boxes.AnswerNext(true);
+        switch (command) {
+        case TCommand::NewGame:
+            Window->mnNewGame->trigger();
+            break;
+        case TCommand::SizeChange:
+            Window->mnFieldSizeUp->trigger();
+            break;
+        case TCommand::Exit:
+            Window->close();
+            break;
+        }
+    };
+    TLines boardBefore;
+    if (moment == TMoment::PassBox) {
+        boardBefore = {"..XO", "X...", "X..O", "O.X."};  // the computer cannot move, the user can
+        SetBoard(boardBefore);
+        Boxes.WhileNextNoticeOpen(confirmed);
+        Window->mnFirstMove->trigger();
+    } else {
+        boardBefore = {"....", "OOO.", ".OX.", "...."};  // after the user's A2
+        duringTheTurn(confirmed);
+        Window->UserMove(1, 2);
+    }
+
+    const QString question = command == TCommand::NewGame      ? "Game is not over yet. Break this game?"
+                             : command == TCommand::SizeChange ? "To resize the game field it's necessary to start "
+                                                                 "a new game.\r\nBreak this game?"
+                                                               : "Do you really want to exit the Velmo Reversi?";
+    EXPECT_EQ(Boxes.Texts().back(), question);
+    EXPECT_EQ(Boxes.Texts().count(question), 1);  // one question; the abandoned game asks nothing more
+    EXPECT_FALSE(Window->IsThinking());
+    EXPECT_TRUE(Window->IsStopRequested());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    switch (command) {
+    case TCommand::NewGame:
+        EXPECT_EQ(Board(), FreshBoard4);
+        EXPECT_EQ(History(), FreshHistory4);
+        EXPECT_TRUE(Window->IsFirstMoveAllowed());
+        break;
+    case TCommand::SizeChange:
+        EXPECT_EQ(Board(), (TLines{"......", "......", "..XO..", "..OX..", "......", "......"}));
+        EXPECT_EQ(History(), (TLines{"Velmo Reversi. New game.", "Game field: 6x6"}));
+        EXPECT_TRUE(Window->IsFirstMoveAllowed());
+        break;
+    case TCommand::Exit:
+        EXPECT_FALSE(Window->isVisible());
+        EXPECT_EQ(Board(), boardBefore);
+        break;
+    }
+    if (command != TCommand::Exit) {
+        EXPECT_EQ(Status(0), "Your move.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, TInterruptTest,
+    ::testing::Values(TInterruptRow{TMoment::Search, TCommand::NewGame}, TInterruptRow{TMoment::Search, TCommand::SizeChange},
+                      TInterruptRow{TMoment::Search, TCommand::Exit}, TInterruptRow{TMoment::Wait, TCommand::NewGame},
+                      TInterruptRow{TMoment::Wait, TCommand::SizeChange}, TInterruptRow{TMoment::Wait, TCommand::Exit},
+                      TInterruptRow{TMoment::PassBox, TCommand::NewGame},
+                      TInterruptRow{TMoment::PassBox, TCommand::SizeChange},
+                      TInterruptRow{TMoment::PassBox, TCommand::Exit}));
 
 }  // namespace

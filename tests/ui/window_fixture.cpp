@@ -44,7 +44,7 @@ void TWindowTest::Start(const std::string& logic)
         Folder.Write(name + ".wav", silentWave());
         sound += name + "On=1\n" + name + "File=" + SoundFile(event) + "\n";
     }
-    StartWithIni("[Logic]\n" + logic + sound);
+    StartWithIni("[Logic]\n" + logic + sound + MoreIni);
 }
 
 void TWindowTest::StartWithIni(const std::string& iniText)
@@ -55,6 +55,7 @@ void TWindowTest::StartWithIni(const std::string& iniText)
     setup.MessageBoxes = &Boxes;
     setup.Random = &Random;
     setup.ExeFolder = Folder.Path().string() + "/";
+    setup.Today = Today;
     Preferences.reset();
     Window = std::make_unique<TfrmMain>(setup);
     Preferences = CreateOptionsDialog(*Window);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +33,8 @@ public:
 
 class TWindowTest : public ::testing::Test {
 protected:
-    // Starts the window with these [Logic] keys; sound is on for every event.
+    // Starts the window with these [Logic] keys and the sections of MoreIni;
+    // sound is on for every event.
     void Start(const std::string& logic = "Delay=0\nLevel=1\nFieldSize=4\n");
     // Starts the window, and its Preferences dialog, on an INI file of this text.
     void StartWithIni(const std::string& iniText);
@@ -45,6 +48,9 @@ protected:
     std::string LastSound() const;
     std::vector<std::string> History() const { return Window->HistoryLines(); }
     std::string Status(int panel) const { return Window->StatusText(panel).toStdString(); }
+
+    std::string MoreIni;              // further INI sections for Start
+    QDate Today{2026, 6, 1};          // the date the window sees: no greeting unless a test asks
 
     TemporaryFolder Folder;
     TScriptedMessageBoxes Boxes;

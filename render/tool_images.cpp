@@ -1,0 +1,238 @@
+#include "tool_images.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace {
+// Palette of the pictures: one dark outline colour and a few fills.
+const QColor Outline(40, 40, 48);
+const QColor Green(46, 140, 60);
+const QColor Red(196, 48, 40);
+const QColor Blue(40, 96, 200);
+const QColor Board(0, 128, 64);
+
+QPen outlinePen(qreal w = 1.0) { return QPen(Outline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+void disc(QPainter &p, QPointF c, qreal r, QColor face)
+{
+    QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r * 1.4);
+    g.setColorAt(0, face.lighter(175));
+    g.setColorAt(1, face.darker(130));
+    p.setPen(QPen(Outline, 0.8));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+}
+
+void arrow(QPainter &p, bool up, QColor fill)
+{
+    QPolygonF a;
+    if (up)
+        a << QPointF(8, 1.5) << QPointF(14, 8) << QPointF(10.5, 8) << QPointF(10.5, 14.5)
+          << QPointF(5.5, 14.5) << QPointF(5.5, 8) << QPointF(2, 8);
+    else
+        a << QPointF(8, 14.5) << QPointF(14, 8) << QPointF(10.5, 8) << QPointF(10.5, 1.5)
+          << QPointF(5.5, 1.5) << QPointF(5.5, 8) << QPointF(2, 8);
+    p.setPen(outlinePen(0.9));
+    p.setBrush(fill);
+    p.drawPolygon(a);
+}
+
+void roundBadge(QPainter &p, QColor fill)
+{
+    QRadialGradient g(QPointF(6, 5), 10);
+    g.setColorAt(0, fill.lighter(150));
+    g.setColorAt(1, fill);
+    p.setPen(QPen(fill.darker(160), 0.9));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
+}
+
+void paintExit(QPainter &p)
+{
+    p.setPen(outlinePen());
+    p.setBrush(QColor(150, 100, 60));
+    p.drawRect(QRectF(2.5, 1.5, 7, 13));           // door
+    p.setBrush(QColor(250, 220, 80));
+    p.drawEllipse(QPointF(7.8, 8.5), 0.7, 0.7);     // knob
+    QPolygonF a;                                     // arrow out to the right
+    a << QPointF(15, 8) << QPointF(11, 4.5) << QPointF(11, 6.5) << QPointF(8.5, 6.5)
+      << QPointF(8.5, 9.5) << QPointF(11, 9.5) << QPointF(11, 11.5);
+    p.setBrush(Green);
+    p.drawPolygon(a);
+}
+
+void paintNewGame(QPainter &p)
+{
+    p.setPen(outlinePen());
+    p.setBrush(Board);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(Board.darker(150), 0.6));
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    disc(p, QPointF(4.8, 4.8), 2.6, QColor(30, 30, 30));
+    disc(p, QPointF(11.2, 11.2), 2.6, QColor(30, 30, 30));
+    disc(p, QPointF(11.2, 4.8), 2.6, QColor(235, 235, 235));
+    disc(p, QPointF(4.8, 11.2), 2.6, QColor(235, 235, 235));
+}
+
+void paintFirstMove(QPainter &p)
+{
+    p.setPen(outlinePen());
+    p.setBrush(QColor(210, 215, 225));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1, 1); // screen
+    p.setBrush(QColor(70, 110, 170));
+    p.drawRect(QRectF(3, 3, 10, 6));
+    p.setBrush(QColor(210, 215, 225));
+    p.drawRect(QRectF(5.5, 10.5, 5, 1.5));            // stand
+    p.drawRect(QRectF(3.5, 12.5, 9, 2));
+    QPolygonF play;                                    // "go" triangle on the screen
+    play << QPointF(6.5, 4) << QPointF(10.5, 6) << QPointF(6.5, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 230, 90));
+    p.drawPolygon(play);
+}
+
+void paintPass(QPainter &p)
+{
+    // An arrow that jumps over a piece.
+    disc(p, QPointF(8, 11.5), 3, QColor(235, 235, 235));
+    QPainterPath arc;
+    arc.moveTo(2, 11);
+    arc.cubicTo(2, 2.5, 13, 2.5, 13, 8.5);
+    p.setPen(QPen(Blue, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    QPolygonF head;
+    head << QPointF(10.2, 7.6) << QPointF(15.5, 7.6) << QPointF(13, 11.5);
+    p.setPen(QPen(Blue.darker(130), 0.6));
+    p.setBrush(Blue);
+    p.drawPolygon(head);
+}
+
+void paintMoveHint(QPainter &p)
+{
+    p.setPen(outlinePen());
+    p.setBrush(Board);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    disc(p, QPointF(5.5, 10.5), 3, QColor(30, 30, 30));
+    p.setPen(QPen(QColor(255, 240, 120), 1.3, Qt::DotLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(10.5, 5.5), 3, 3);
+}
+
+void paintSound(QPainter &p)
+{
+    QPolygonF speaker;
+    speaker << QPointF(1.5, 6) << QPointF(4.5, 6) << QPointF(8.5, 2) << QPointF(8.5, 14)
+            << QPointF(4.5, 10) << QPointF(1.5, 10);
+    p.setPen(outlinePen());
+    p.setBrush(QColor(120, 130, 150));
+    p.drawPolygon(speaker);
+    p.setPen(QPen(Blue, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(7.5, 5.5, 5, 5), -60 * 16, 120 * 16);
+    p.drawArc(QRectF(6.5, 3, 9, 10), -60 * 16, 120 * 16);
+}
+
+void paintPreferences(QPainter &p)
+{
+    // A gear of eight teeth.
+    QPainterPath gear;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const qreal a = i * M_PI / teeth;
+        const qreal r = (i % 2 == 0) ? 7.0 : 5.2;
+        const qreal a1 = a - M_PI / teeth / 2, a2 = a + M_PI / teeth / 2;
+        const QPointF p1(8 + r * std::cos(a1), 8 + r * std::sin(a1));
+        const QPointF p2(8 + r * std::cos(a2), 8 + r * std::sin(a2));
+        if (i == 0)
+            gear.moveTo(p1);
+        else
+            gear.lineTo(p1);
+        gear.lineTo(p2);
+    }
+    gear.closeSubpath();
+    gear.addEllipse(QPointF(8, 8), 2.2, 2.2);
+    gear.setFillRule(Qt::OddEvenFill);
+    QRadialGradient g(QPointF(6, 6), 9);
+    g.setColorAt(0, QColor(200, 205, 215));
+    g.setColorAt(1, QColor(110, 118, 135));
+    p.setPen(outlinePen(0.8));
+    p.setBrush(g);
+    p.drawPath(gear);
+}
+
+void paintHelp(QPainter &p)
+{
+    roundBadge(p, Blue);
+    QPainterPath q;  // the question mark, drawn as a hook and a dot
+    q.moveTo(5.6, 6.2);
+    q.cubicTo(5.6, 3.2, 10.6, 3.2, 10.6, 6.0);
+    q.cubicTo(10.6, 7.8, 8, 7.8, 8, 10);
+    p.setPen(QPen(Qt::white, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 12.4), 1.0, 1.0);
+}
+
+void paintAbout(QPainter &p)
+{
+    roundBadge(p, Blue);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 4.6), 1.1, 1.1);
+    p.drawRoundedRect(QRectF(7, 6.8, 2, 6.2), 0.6, 0.6);
+}
+} // namespace
+
+QImage PaintToolImage(int index, int px)
+{
+    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(px / 16.0, px / 16.0);
+    switch (index) {
+    case tiExit: paintExit(p); break;
+    case tiNewGame: paintNewGame(p); break;
+    case tiFirstMove: paintFirstMove(p); break;
+    case tiPass: paintPass(p); break;
+    case tiLevelUp: arrow(p, true, Green); break;
+    case tiLevelDown: arrow(p, false, Red); break;
+    case tiMoveHint: paintMoveHint(p); break;
+    case tiSound: paintSound(p); break;
+    case tiPreferences: paintPreferences(p); break;
+    case tiHelp: paintHelp(p); break;
+    case tiAbout: paintAbout(p); break;
+    case tiSpare1: disc(p, QPointF(8, 8), 6.5, QColor(30, 30, 30)); break;
+    case tiSpare2: disc(p, QPointF(8, 8), 6.5, QColor(235, 235, 235)); break;
+    default: break;
+    }
+    return img;
+}
+
+QImage PaintProgramIcon(int px)
+{
+    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(px / 16.0, px / 16.0);
+    QLinearGradient wood(0, 0, 16, 16);
+    wood.setColorAt(0, Board.lighter(135));
+    wood.setColorAt(1, Board.darker(125));
+    p.setPen(QPen(Board.darker(200), 0.6));
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.2, 2.2);
+    p.setPen(QPen(Board.darker(160), 0.35));
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    disc(p, QPointF(4.6, 4.6), 3.0, QColor(25, 25, 25));
+    disc(p, QPointF(11.4, 11.4), 3.0, QColor(25, 25, 25));
+    disc(p, QPointF(11.4, 4.6), 3.0, QColor(240, 240, 240));
+    disc(p, QPointF(4.6, 11.4), 3.0, QColor(240, 240, 240));
+    return img;
+}

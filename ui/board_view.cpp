@@ -1,0 +1,87 @@
+// The board view on the main window: the layout of the field, its paint, the
+// clicks on it and the square rule on resizing. The pictures come from the
+// board painter; these methods gather the window's state for it.
+
+#include "ui/main_window.h"
+
+#include "board_painter.h"
+#include "canvas.h"
+#include "options.h"
+#include "reversi.h"
+#include "ui/event_widgets.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+TColor windowColour(const QWidget* w) { return fromQRgb(w->palette().color(QPalette::Window).rgb()); }
+
+} // namespace
+
+void TfrmMain::UpdateFieldLayout()
+{
+    // 1. Geometry from the paint box and the board side. The engine's side
+    //    rules once it has a board: a side the settings ask for but the
+    //    engine does not build must not shift the cells out of the frame.
+    const int side = m_reversi && m_reversi->Size > 0 ? m_reversi->Size : m_options->FieldSize;
+    Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), side);
+    // 2.-8. The four piece images, shaded once for this layout.
+    const auto& colors = m_options->Colors;
+    imPieces = buildPieceImages(Field,
+                                {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder]},
+                                m_options->FieldGrid, m_options->LightEffect);
+}
+
+void TfrmMain::RepaintGameField() { pbGameField->repaint(); }
+
+void TfrmMain::pbGameFieldPaint(QPainter& target)
+{
+    // 1. The first paint may come before any layout.
+    if (imPieces.isEmpty())
+        UpdateFieldLayout();
+    // 2.-7. The whole field into an off-screen picture.
+    const auto& colors = m_options->Colors;
+    BoardScene scene;
+    scene.Layout = Field;
+    scene.Layout.N = m_reversi->Size;
+    scene.Colours = {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder],
+                     colors[ColorItem::Cell1],    colors[ColorItem::Cell2], colors[ColorItem::Grid],
+                     colors[ColorItem::Frame]};
+    scene.Background = windowColour(panGameField);
+    scene.CellMarks = m_options->CellMarks;
+    scene.LightEffect = m_options->LightEffect;
+    scene.FieldGrid = m_options->FieldGrid;
+    scene.MoveHint = m_options->MoveHint;
+    scene.HintsVisible = HintsVisible;
+    scene.CursorShown = CursorShown;
+    scene.CursorColumn = CursorColumn;
+    scene.CursorRow = CursorRow;
+    scene.GetCell = [this](int c, int r) { return int(m_reversi->GetCell(c, r)); };
+    scene.IsUserMoveLegal = [this](int c, int r) { return m_reversi->IsLegalMove(c, r, UserSide); };
+    scene.Pieces = &imPieces;
+    QImage image = makeCanvasImage(pbGameField->width(), pbGameField->height());
+    TCanvas canvas(image);
+    canvas.setBrushColor(scene.Background);
+    canvas.fillRect(0, 0, image.width(), image.height());
+    if (m_reversi->Size > 0)
+        paintBoard(canvas, scene);
+    // 8. Onto the screen in one copy.
+    canvas.copyTo(target);
+}
+
+void TfrmMain::pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+{
+    // 1. Only the left button plays.
+    if (Button != Qt::LeftButton)
+        return;
+    // 2. The cursor ring goes with the next repaint.
+    CursorShown = false;
+    // 3.-4. The cell under the pointer, if it is on the board.
+    FieldLayout board = Field;
+    board.N = m_reversi->Size;
+    int column = 0, row = 0;
+    if (cellAtPoint(board, X, Y, column, row))
+        UserMove(column, row);
+}
+

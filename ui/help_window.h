@@ -1,0 +1,42 @@
+#pragma once
+// The help viewer: one window that shows one topic of the help file at a time.
+//
+// The help file "Reversi.hlp" is an HTML document in which every topic begins
+// with an anchor named by its context number (<a name="1000">) and runs up to
+// the next such anchor. Links of the form "#N" lead to topic N; the window
+// keeps a back and forward history like any help viewer. A missing file or a
+// context number without a topic is told in the window itself.
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class QTextBrowser;
+class QToolButton;
+
+// The HTML of topic `context` in the help document `html`, or nothing when
+// the document has no such topic.
+std::optional<QString> ExtractHelpTopic(const QString &html, int context);
+
+class THelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit THelpWindow(QWidget *parent = nullptr);
+
+    // Opens the help file at topic `context` and brings the window to the front.
+    void ShowTopic(const QString &helpFile, int context);
+
+    // The text the window shows now, as plain text (for tests).
+    QString ShownText() const;
+
+private:
+    void show(int context, bool remember);
+    void anchorClicked(const QUrl &url);
+    void updateButtons();
+
+    QTextBrowser *browser;
+    QToolButton *btnContents, *btnBack, *btnForward;
+    QString fileName, document;
+    QList<int> trail;
+    int trailPos = -1;
+};

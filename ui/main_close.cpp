@@ -1,0 +1,47 @@
+// Closing the main window: the exit question, then the save of the settings
+// with the window's live geometry.
+
+#include "ui/main_window.h"
+
+#include "options.h"
+#include "ui/message_boxes.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    // A Yes stops a running computer turn; the window itself lives on until
+    // the event loop has ended and the turn has unwound.
+    if (!m_messageBoxes->Confirm(QStringLiteral("Do you really want to exit the Velmo Reversi?"), NoHelpTopic))
+        return false;
+    StopRequested = true;
+    return true;
+}
+
+void TfrmMain::FormClose()
+{
+    // 1. The live geometry: the settings' own geometry fields keep what was loaded.
+    TWindowGeometry live;
+    live.Left = x();
+    live.Top = y();
+    live.Width = width();
+    live.Height = height();
+    live.RightWidth = panRight->width();
+    live.ScoreHeight = panScore->height();
+    // 2. Every setting to the INI file. A refused write is told, and the
+    //    program still closes: there is nothing else the user could do.
+    std::string error;
+    if (!m_options->SaveToIni(live, error))
+        m_messageBoxes->ShowMessage(QString::fromStdString(error));
+}

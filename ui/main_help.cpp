@@ -1,0 +1,51 @@
+// Help, the About boxes and the Christmas greeting.
+
+#include "ui/main_window.h"
+
+#include "ui/about_box.h"
+#include "ui/help_window.h"
+#include "ui/message_boxes.h"
+
+#include <QAction>
+#include <QString>
+
+namespace {
+constexpr int HelpContents = 1, HelpRules = 1000, HelpAdvice = 4000;
+const char* const HelpFileName = "Reversi.hlp";
+}  // namespace
+
+void TfrmMain::ShowHelpTopic(QObject* Sender)
+{
+    // "&Rules" and "&Advice" have their own topics; the contents item, the
+    // toolbar's help button and every other caller open the contents.
+    int context = HelpContents;
+    if (Sender == mnHRules)
+        context = HelpRules;
+    else if (Sender == mnHAdvice)
+        context = HelpAdvice;
+    OpenHelp(context);
+}
+
+void TfrmMain::OpenHelp(int Context)
+{
+    // One help window for the whole run, beside the main window.
+    if (!m_helpWindow)
+        m_helpWindow = new THelpWindow(this);
+    m_helpWindow->ShowTopic(QString::fromStdString(m_exeFolder) + QLatin1String(HelpFileName), Context);
+}
+
+void TfrmMain::mnAboutClick()
+{
+    // A new modeless box each time; it destroys itself when it is closed, and
+    // any still open goes with the main window.
+    auto* box = new TfrmAbout(this);
+    connect(box, &TfrmAbout::helpRequested, this, &TfrmMain::OpenHelp);
+    box->show();
+}
+
+void TfrmMain::ShowGreeting()
+{
+    if (m_today.month() == 12 && m_today.day() == 25)
+        m_messageBoxes->ShowMessage(
+            QStringLiteral("Dear User!\n\rMerry Christmas!\n\r\rThank you for using the Velmo Reversi."));
+}

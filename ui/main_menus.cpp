@@ -1,0 +1,179 @@
+// The main window's commands as the user finds them: the main menu, the
+// toolbar and the three pop-up menus. Each command is one QAction shared by
+// its menu item, toolbar button and pop-up item, so enabling and check marks
+// stay in step by construction.
+
+#include "ui/main_window.h"
+
+#include "tool_images.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// A picture of ImageList1 at 16 pixels, with a 32-pixel version for screens
+// that scale.
+QIcon toolIcon(int index)
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(PaintToolImage(index, 16)));
+    icon.addPixmap(QPixmap::fromImage(PaintToolImage(index, 32)));
+    return icon;
+}
+
+QAction* command(QWidget* owner, const QString& text, const QString& hint = {})
+{
+    auto* action = new QAction(text, owner);
+    action->setToolTip(hint.isEmpty() ? action->text().remove(QLatin1Char('&')) : hint);
+    owner->addAction(action);
+    return action;
+}
+
+QAction* checkCommand(QWidget* owner, const QString& text)
+{
+    QAction* action = command(owner, text);
+    action->setCheckable(true);
+    return action;
+}
+
+}  // namespace
+
+void TfrmMain::createViewActions()
+{
+    // The commands of the window itself; those of the game flow come from createActions.
+    mnExit = command(this, QStringLiteral("&Exit"), QStringLiteral("Exit"));
+    mnExit->setShortcut(Qt::ALT | Qt::Key_F4);
+    connect(mnExit, &QAction::triggered, this, &QWidget::close);
+
+    mnToolbar = checkCommand(this, QStringLiteral("&Toolbar"));
+    connect(mnToolbar, &QAction::triggered, this, &TfrmMain::mnToolbarClick);
+    mnStatusbar = checkCommand(this, QStringLiteral("St&atus Bar"));
+    connect(mnStatusbar, &QAction::triggered, this, &TfrmMain::mnStatusbarClick);
+    mnScore = checkCommand(this, QStringLiteral("S&core Panel"));
+    mnHistory = checkCommand(this, QStringLiteral("&History Panel"));
+    mnCellMarks = checkCommand(this, QStringLiteral("C&ell Marks"));
+    connect(mnCellMarks, &QAction::triggered, this, &TfrmMain::mnCellMarksClick);
+
+    mnOptions = command(this, QStringLiteral("&Preferences"), QStringLiteral("Preferences"));
+    mnOptions->setShortcut(Qt::Key_F9);
+
+    mnHContents = command(this, QStringLiteral("&Contents"), QStringLiteral("Help contents"));
+    mnHRules = command(this, QStringLiteral("&Rules"));
+    mnHAdvice = command(this, QStringLiteral("&Advice"));
+    for (QAction* help : {mnHContents, mnHRules, mnHAdvice})
+        connect(help, &QAction::triggered, this, [this, help] { ShowHelpTopic(help); });
+    mnAbout = command(this, QStringLiteral("A&bout"), QStringLiteral("About"));
+    connect(mnAbout, &QAction::triggered, this, &TfrmMain::mnAboutClick);
+
+    // The pop-up menus' panel items, checked like mnScore and mnHistory.
+    mnpScore1 = checkCommand(this, QStringLiteral("Score Panel"));
+    mnpHistory1 = checkCommand(this, QStringLiteral("History Panel"));
+    mnpScore2 = checkCommand(this, QStringLiteral("Score Panel"));
+    mnpHistory2 = checkCommand(this, QStringLiteral("History Panel"));
+    mnpScore3 = checkCommand(this, QStringLiteral("&Score Panel"));
+    mnpHistory3 = checkCommand(this, QStringLiteral("&History Panel"));
+    for (QAction* score : {mnScore, mnpScore1, mnpScore2, mnpScore3})
+        connect(score, &QAction::triggered, this, &TfrmMain::mnScoreClick);
+    for (QAction* history : {mnHistory, mnpHistory1, mnpHistory2, mnpHistory3})
+        connect(history, &QAction::triggered, this, &TfrmMain::mnHistoryClick);
+
+    // Pictures of ImageList1.
+    const std::pair<QAction*, int> pictures[] = {
+        {mnExit, tiExit},         {mnNewGame, tiNewGame},     {mnFirstMove, tiFirstMove},
+        {mnPass, tiPass},         {mnpPass, tiPass},          {mnLevelUp, tiLevelUp},
+        {mnLevelDown, tiLevelDown}, {mnMoveHint, tiMoveHint}, {mnSound, tiSound},
+        {mnOptions, tiPreferences}, {mnHContents, tiHelp},    {mnHRules, tiHelp},
+        {mnHAdvice, tiHelp},      {mnAbout, tiAbout}};
+    for (const auto& [action, image] : pictures)
+        action->setIcon(toolIcon(image));
+}
+
+void TfrmMain::createMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    game->addAction(mnNewGame);
+    game->addAction(mnFirstMove);
+    game->addAction(mnPass);
+    game->addSeparator();
+    game->addAction(mnExit);
+
+    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    options->addAction(mnToolbar);
+    options->addAction(mnStatusbar);
+    options->addAction(mnScore);
+    options->addAction(mnHistory);
+    options->addAction(mnCellMarks);
+    options->addAction(mnLevelUp);
+    options->addAction(mnLevelDown);
+    mnFieldSize = options->addMenu(QStringLiteral("Game Field Si&ze"));
+    mnFieldSize->addAction(mnFieldSizeClassic);
+    mnFieldSize->addAction(mnFieldSizeUp);
+    mnFieldSize->addAction(mnFieldSizeDown);
+    options->addAction(mnMoveHint);
+    options->addAction(mnSound);
+    options->addSeparator();
+    options->addAction(mnOptions);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(mnHContents);
+    help->addAction(mnHRules);
+    help->addAction(mnHAdvice);
+    help->addSeparator();
+    help->addAction(mnAbout);
+}
+
+void TfrmMain::createToolBar()
+{
+    ToolBar1 = addToolBar(QStringLiteral("Toolbar"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    ToolBar1->toggleViewAction()->setVisible(false);
+
+    // Buttons left to right; a null entry is a separator.
+    QAction* const buttons[] = {mnExit,     nullptr,     mnNewGame,  mnFirstMove, mnPass,
+                                nullptr,    mnLevelUp,   mnLevelDown, mnMoveHint, mnSound,
+                                mnOptions,  nullptr,     mnHContents, mnAbout};
+    for (QAction* action : buttons) {
+        if (!action) {
+            ToolBar1->addSeparator();
+            continue;
+        }
+        ToolBar1->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action)))
+            button->setFixedWidth(24);
+    }
+    // The toolbar's own hints: the toolbar button's hint is the action's tool tip.
+    mnNewGame->setToolTip(QStringLiteral("Start a new game"));
+}
+
+void TfrmMain::createPopupMenus()
+{
+    FieldPopupMenu = new QMenu(this);
+    FieldPopupMenu->addAction(mnpPass);
+    FieldPopupMenu->addSeparator();
+    FieldPopupMenu->addAction(mnpScore3);
+    FieldPopupMenu->addAction(mnpHistory3);
+
+    ScorePopupMenu = new QMenu(this);
+    ScorePopupMenu->addAction(mnpScore1);
+    ScorePopupMenu->addAction(mnpHistory1);
+
+    HistoryPopupMenu = new QMenu(this);
+    HistoryPopupMenu->addAction(mnpCopyHistory);
+    HistoryPopupMenu->addAction(mnpSaveHistory);
+    HistoryPopupMenu->addSeparator();
+    HistoryPopupMenu->addAction(mnpScore2);
+    HistoryPopupMenu->addAction(mnpHistory2);
+}
