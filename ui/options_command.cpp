@@ -14,7 +14,12 @@ namespace {
 // Hands a double click on the status bar to the Preferences command.
 class TStatusBarDoubleClick : public QObject {
 public:
-    explicit TStatusBarDoubleClick(TfrmMain& frmMain) : QObject(&frmMain), m_main(frmMain) {}
+    explicit TStatusBarDoubleClick(TfrmMain& frmMain) : QObject(&frmMain), m_main(frmMain)
+    {
+        setObjectName(Name);
+    }
+
+    static inline const QString Name = QStringLiteral("statusBarDoubleClick");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -45,6 +50,6 @@ void ConnectPreferencesCommand(TfrmMain& frmMain)
 {
     QObject::connect(frmMain.mnOptions, &QAction::triggered, &frmMain, &TfrmMain::mnOptionsClick,
                      Qt::UniqueConnection);
-    if (!frmMain.findChild<TStatusBarDoubleClick*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!frmMain.findChild<QObject*>(TStatusBarDoubleClick::Name, Qt::FindDirectChildrenOnly))
         frmMain.statusBar()->installEventFilter(new TStatusBarDoubleClick(frmMain));
 }

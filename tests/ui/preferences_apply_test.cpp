@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QAction>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -266,6 +268,28 @@ TEST_F(TPreferencesTest, TheCommandRaisesAVisibleDialogWithoutRefilling)
     Window->mnOptionsClick();
     EXPECT_EQ(d.LevelBar->Position(), 3);
     EXPECT_EQ(d.PageControl1->currentWidget(), d.SoundTabSheet);  // the last page chosen
+}
+
+TEST_F(TPreferencesTest, MenuToolbarAndStatusBarOpenTheDialog)
+{
+    Start();
+    ASSERT_FALSE(Preferences->isVisible());
+    Window->mnOptions->trigger();
+    EXPECT_TRUE(Preferences->isVisible());
+    Preferences->hide();
+    QTest::mouseDClick(Window->statusBar(), Qt::LeftButton);
+    EXPECT_TRUE(Preferences->isVisible());
+}
+
+TEST_F(TPreferencesTest, TheWindowTakesTheViewOverOnApply)
+{
+    StartWithIni("");
+    TfrmOptions& d = Open();
+    d.chkStatusBar->setChecked(false);
+    d.chkCellMarks->setChecked(true);
+    d.btnApply->click();
+    EXPECT_TRUE(Window->statusBar()->isHidden());
+    EXPECT_TRUE(Window->mnCellMarks->isChecked());
 }
 
 TEST_F(TPreferencesTest, LevelCommandsReadTheirRangeFromTheLevelBar)
