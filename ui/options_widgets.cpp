@@ -11,6 +11,7 @@ TTrackBar::TTrackBar(int minimum, int maximum, int lineStep, int pageStep, int t
     setPageStep(pageStep);
     setTickInterval(tickStep);
     setTickPosition(QSlider::TicksBelow);
+    setMinimumHeight(26);
 }
 
 void TTrackBar::SetPosition(int position)

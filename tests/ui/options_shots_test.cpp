@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -34,6 +35,11 @@ TEST_F(TWindowTest, PreferencesScreenshots)
     Preferences->chkGrid->setChecked(true);
     Preferences->chkCellMarks->setChecked(true);
     save(*Preferences, QStringLiteral("prefs-field-flat-grid-marks.png"));
+    // The main board with the same choices, to hold the sample against.
+    Preferences->btnOK->click();
+    Window->resize(640, 480);
+    Window->show();
+    save(*Window, QStringLiteral("prefs-main-after-ok.png"));
 }
 
 }  // namespace
