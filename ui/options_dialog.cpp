@@ -51,17 +51,9 @@ TfrmOptions::TfrmOptions(TfrmMain& frmMain)
     OpenDialog.Filter = QStringLiteral(
         "Sound files (*.wav and *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|MIDI files (*.mid)|*.mid|All files|*.*");
 
+    createPageControl();
     createButtons();
-    LogicTabSheet = createLogicPage();
-    FieldTabSheet = createFieldPage();
-    ViewTabSheet = createViewPage();
-    SoundTabSheet = createSoundPage();
-    PageControl1->addTab(LogicTabSheet, QStringLiteral("Logic"));
-    PageControl1->addTab(FieldTabSheet, QStringLiteral("Game field"));
-    PageControl1->addTab(ViewTabSheet, QStringLiteral("View"));
-    PageControl1->addTab(SoundTabSheet, QStringLiteral("Sound"));
     PageControl1->setCurrentWidget(FieldTabSheet);
-    setTabOrder(btnOK, btnRestore);
 
     // What's This, also from the keyboard where the title bar has no button.
     QAction* whatsThis = QWhatsThis::createAction(this);

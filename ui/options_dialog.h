@@ -141,6 +141,7 @@ protected:
 
 private:
     // The pages and buttons (ui/options_pages.cpp)
+    void createPageControl();
     void createButtons();
     QWidget* createLogicPage();
     QWidget* createFieldPage();

@@ -1,5 +1,6 @@
 // The Preferences dialog's controls: the four pages and the buttons below
-// them, created in the order the keyboard visits them, top to bottom.
+// them, created in the order the keyboard visits them: the page in front
+// from top to bottom, then the buttons from left to right.
 
 #include "ui/options_dialog.h"
 
@@ -74,14 +75,25 @@ QPushButton* addButton(TfrmOptions* form, QWidget* parent, QHBoxLayout* row, con
 
 }  // namespace
 
-void TfrmOptions::createButtons()
+void TfrmOptions::createPageControl()
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 6, 8, 8);
     column->setSpacing(8);
     PageControl1 = new QTabWidget(this);
     column->addWidget(PageControl1, 1);
+    LogicTabSheet = createLogicPage();
+    FieldTabSheet = createFieldPage();
+    ViewTabSheet = createViewPage();
+    SoundTabSheet = createSoundPage();
+    PageControl1->addTab(LogicTabSheet, QStringLiteral("Logic"));
+    PageControl1->addTab(FieldTabSheet, QStringLiteral("Game field"));
+    PageControl1->addTab(ViewTabSheet, QStringLiteral("View"));
+    PageControl1->addTab(SoundTabSheet, QStringLiteral("Sound"));
+}
 
+void TfrmOptions::createButtons()
+{
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addStretch(1);
@@ -94,7 +106,7 @@ void TfrmOptions::createButtons()
     btnApply = button(QStringLiteral("&Apply"), &TfrmOptions::btnApplyClick);
     btnHelp = button(QStringLiteral("&Help"), &TfrmOptions::btnHelpClick);
     btnOK->setDefault(true);
-    column->addLayout(row);
+    static_cast<QBoxLayout*>(layout())->addLayout(row);
 }
 
 QWidget* TfrmOptions::createLogicPage()
