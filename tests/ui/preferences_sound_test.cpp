@@ -146,3 +146,22 @@ TEST_F(TSoundPageTest, TestOfAMissingFileShowsThePlayersError)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OpenDialogFilter, EachTypeKeepsItsDescriptionAndPatterns)
+{
+    EXPECT_EQ(NameFilters("Sound files (*.wav and *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|MIDI files "
+                          "(*.mid)|*.mid|All files|*.*"),
+              QStringList({"Sound files (*.wav and *.mid) (*.wav *.mid)", "Wave files (*.wav) (*.wav)",
+                           "MIDI files (*.mid) (*.mid)", "All files (*)"}));
+}
+
+TEST_F(TPreferencesTest, OpenDialogHasTheFourSoundFileTypes)
+{
+    Start();
+    EXPECT_EQ(NameFilters(Preferences->OpenDialog.Filter).size(), 4);
+    EXPECT_TRUE(Preferences->OpenDialog.Filter.startsWith("Sound files (*.wav and *.mid)|*.wav;*.mid|"));
+}
+
+}  // namespace
