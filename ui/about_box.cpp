@@ -1,6 +1,7 @@
 #include "about_box.h"
 
 #include "tool_images.h"
+#include "ui/fonts.h"
 #include "ui/version.h"
 
 #include <QFrame>
@@ -12,13 +13,6 @@ namespace {
 constexpr int ClientWidth = 342, ClientHeight = 274;
 constexpr int HelpContextAbout = 6000;
 
-QFont pixelFont(const QString &face, int px, bool bold = false)
-{
-    QFont f(face);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget *mainWindow) : QDialog(mainWindow)
@@ -27,7 +21,7 @@ TfrmAbout::TfrmAbout(QWidget *mainWindow) : QDialog(mainWindow)
     setWindowTitle(tr("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Panel1: a lowered outer bevel around a raised inner one.
     auto *outer = new QFrame(this);
@@ -49,7 +43,7 @@ TfrmAbout::TfrmAbout(QWidget *mainWindow) : QDialog(mainWindow)
     place(lblProduct, 84, 16);
 
     lblProductName = new QLabel(tr("Velmo Reversi"), Panel1);
-    lblProductName->setFont(pixelFont(QStringLiteral("Comic Sans MS"), 32, true));
+    lblProductName->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 32, true));
     lblProductName->setGeometry(83, 31, 213, 45);
 
     lblVersion = new QLabel(tr("Version"), Panel1);

@@ -3,6 +3,7 @@
 // loop until the main window has closed.
 
 #include "tool_images.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 #include "ui/version.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     // 1. Initialise the application; 2. its title; 3. its help file is
     //    "Reversi.hlp" beside the executable (the main window opens it).
     QApplication application(argc, argv);
+    InstallFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral(ReversiProductName));
     QApplication::setApplicationVersion(QStringLiteral(ReversiFileVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmo-reversi"));

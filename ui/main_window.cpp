@@ -10,6 +10,7 @@
 #include "random.h"
 #include "reversi.h"
 #include "ui/event_widgets.h"
+#include "ui/fonts.h"
 #include "ui/message_boxes.h"
 #include "ui/splitter.h"
 
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -141,8 +143,14 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     m_today = setup.Today.isValid() ? setup.Today : QDate::currentDate();
     qApp->installEventFilter(this);  // key preview and the hints switch
 
-    // 2. Caption.
+    // 2. Caption, frame and font: sizable, no maximize button, "MS Sans
+    //    Serif" 15 pixels for the window's own controls (the menus keep the
+    //    desktop's font).
     setWindowTitle(ApplicationTitle);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    const QFont menuFont = menuBar()->font();
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15));
+    menuBar()->setFont(menuFont);
 
     // 3.-4. The settings, whose defaults depend on the screen's colour depth.
     const QScreen* screen = QGuiApplication::primaryScreen();

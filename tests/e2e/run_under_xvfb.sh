@@ -11,4 +11,6 @@ if ! xvfb-run -a -s "-screen 0 1280x1024x24" true >/dev/null 2>&1; then
   echo "SKIPPED: Xvfb cannot start on this machine"
   exit 77
 fi
+# Sanitizer builds: leaks of the system libraries behind the X platform are not ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24" "$test_program"

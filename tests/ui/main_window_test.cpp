@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include "ui/event_widgets.h"
 #include "ui/splitter.h"
 #include <QStatusBar>
 #include <QTest>
@@ -151,6 +152,19 @@ TEST_F(TMainWindowTest, BoardKeysMoveTheCursorAndEnterPlaysIt)
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(Window.get(), Qt::Key_Down);
     EXPECT_EQ(Window->GetCursorRow(), 8);
+}
+
+TEST_F(TMainWindowTest, RightClickOnTheBoardMakesNoMove)
+{
+    StartShown();
+    const TLines board = Board();
+    QWidget* field = Window->pbGameField;
+    for (int y = field->height() / 16; y < field->height(); y += field->height() / 8)
+        for (int x = field->width() / 16; x < field->width(); x += field->width() / 8)
+            QTest::mouseClick(field, Qt::RightButton, {}, QPoint(x, y));
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(History().size(), 2u);
+    EXPECT_TRUE(Boxes.Shown().empty());
 }
 
 TEST_F(TMainWindowTest, CtrlPageUpRaisesTheLevel)

@@ -1,6 +1,8 @@
 // The window tests run headless: offscreen windows and a silent audio driver,
 // unless the caller chose otherwise.
 
+#include "ui/fonts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication application(argc, argv);
+    InstallFontSubstitutes();
     QApplication::setQuitOnLastWindowClosed(false);  // tests close windows on purpose
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
