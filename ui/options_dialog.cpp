@@ -5,6 +5,7 @@
 
 #include "options.h"
 #include "reversi.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/options_widgets.h"
 
@@ -23,17 +24,8 @@ namespace {
 
 constexpr int ClientWidth = 464;
 constexpr int ClientHeight = 302;
-
-// The dialog's font: 8-point "MS Sans Serif" at the screen's 96 pixels per
-// inch, held in pixels like the dialog's size; Liberation Sans stands in
-// where the original face is missing, as it keeps the text inside the design.
-QFont dialogFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    return font;
-}
+// 8 points at the screen's 96 pixels per inch, held in pixels like the size.
+constexpr int DialogFontPixels = 11;
 
 }  // namespace
 
@@ -44,7 +36,7 @@ TfrmOptions::TfrmOptions(TfrmMain& frmMain)
       m_main(frmMain)
 {
     setWindowTitle(QStringLiteral("Preferences"));
-    setFont(dialogFont());
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), DialogFontPixels));
     setModal(false);
     setFixedSize(ClientWidth, ClientHeight);
     HelpViewer = [this](int Context) { m_main.OpenHelp(Context); };
