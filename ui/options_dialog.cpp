@@ -69,9 +69,8 @@ std::unique_ptr<TfrmOptions> CreateOptionsDialog(TfrmMain& frmMain)
 
 void TfrmOptions::FormCreate()
 {
-    // 1. Centred over the main window, once.
-    const QRect main = m_main.frameGeometry();
-    move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
+    // 1. Centred over the main window, once: at the first showing, since
+    //    the window system places the main window only when it is shown.
     // 2. The sample paints every pixel itself (its paint box is opaque).
     // 3. The size bar reaches 24.
     FieldSizeBar->setMaximum(24);
@@ -99,6 +98,12 @@ void TfrmOptions::showEvent(QShowEvent* event)
 
 void TfrmOptions::FormShow()
 {
+    if (!m_placed) {
+        const QRect main = m_main.frameGeometry();
+        const QSize own = frameGeometry().size();
+        move(main.left() + (main.width() - own.width()) / 2, main.top() + (main.height() - own.height()) / 2);
+        m_placed = true;
+    }
     FillFromSettings();
 }
 

@@ -202,6 +202,7 @@ private:
     int DelayMs = 0;
     TColorScheme ItemColors{};
     TColor m_swatch = 0;
+    bool m_placed = false;  // centred over the main window at the first showing
 };
 
 // Creates the Preferences dialog, hidden, for the main window and connects

@@ -292,6 +292,22 @@ TEST_F(TPreferencesTest, TheWindowTakesTheViewOverOnApply)
     EXPECT_TRUE(Window->mnCellMarks->isChecked());
 }
 
+TEST_F(TPreferencesTest, CentredOverTheMainWindowOnce)
+{
+    Start();
+    Window->setGeometry(100, 100, 600, 400);
+    TfrmOptions& d = Open();
+    const QRect main = Window->frameGeometry();
+    const QRect own = d.frameGeometry();
+    EXPECT_EQ(own.left(), main.left() + (main.width() - own.width()) / 2);
+    EXPECT_EQ(own.top(), main.top() + (main.height() - own.height()) / 2);
+    const QPoint first = d.pos();
+    d.hide();
+    Window->move(300, 250);
+    Open();
+    EXPECT_EQ(d.pos(), first);
+}
+
 TEST_F(TPreferencesTest, LevelCommandsReadTheirRangeFromTheLevelBar)
 {
     Start("Level=5\n");
