@@ -4,6 +4,7 @@
 
 #include "media_player.h"
 #include "options.h"
+#include "../settings/sound_support.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -132,6 +133,25 @@ TEST_F(TSoundPageTest, TestPlaysTheRowsFileAndStopEndsIt)
         QTest::qWait(10);
     EXPECT_FALSE(d.btnStop->isEnabled());
     EXPECT_TRUE(Boxes.Shown().empty());
+}
+
+// A second Test cuts the first sound off; the end of the first leaves Stop
+// for the second, which is still playing.
+TEST_F(TSoundPageTest, TestAgainKeepsStopForTheNewSound)
+{
+    TfrmOptions& d = OpenAt(3);
+    d.lstSounds->topLevelItem(3)->setText(1, QString::fromStdString(WriteTestWave(Folder.File("long.wav"), 3.0)));
+    d.btnTest->click();
+    d.btnTest->click();
+    QTest::qWait(100);  // the first playback's end arrives
+    EXPECT_TRUE(Window->MediaPlayer().IsPlaying());
+    EXPECT_TRUE(d.btnStop->isEnabled());
+    d.btnStop->click();
+    QElapsedTimer waited;
+    waited.start();
+    while (d.btnStop->isEnabled() && waited.elapsed() < 2000)
+        QTest::qWait(10);
+    EXPECT_FALSE(d.btnStop->isEnabled());
 }
 
 TEST_F(TSoundPageTest, TestOfAMissingFileShowsThePlayersError)
