@@ -9,10 +9,24 @@
 #include "play/size_level_steps.h"
 #include "reversi.h"
 #include "ui/message_boxes.h"
+#include "ui/options_dialog.h"
+#include "ui/options_widgets.h"
+
+// The level commands share their range with the Preferences dialog's level
+// bar; the constants stand in only for a window made without the dialog.
+static int levelMaximum(const TfrmOptions* dialog)
+{
+    return dialog ? dialog->LevelBar->maximum() : MaxLevel;
+}
+
+static int levelMinimum(const TfrmOptions* dialog)
+{
+    return dialog ? dialog->LevelBar->minimum() : MinLevel;
+}
 
 void TfrmMain::IncreaseLevel()
 {
-    if (const std::optional<int> level = LevelAbove(m_options->Level, MaxLevel)) {
+    if (const std::optional<int> level = LevelAbove(m_options->Level, levelMaximum(m_optionsDialog))) {
         m_options->Level = *level;
         ShowStatus();
     }
@@ -20,7 +34,7 @@ void TfrmMain::IncreaseLevel()
 
 void TfrmMain::DecreaseLevel()
 {
-    if (const std::optional<int> level = LevelBelow(m_options->Level, MinLevel)) {
+    if (const std::optional<int> level = LevelBelow(m_options->Level, levelMinimum(m_optionsDialog))) {
         m_options->Level = *level;
         ShowStatus();
     }

@@ -133,9 +133,11 @@ void TCanvas::ellipse(int X1, int Y1, int X2, int Y2)
 
 void TCanvas::arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4)
 {
-    // Centre of the box in pixel coordinates; the rays start there.
-    const double cx = (X1 + X2 - 1) / 2.0;
-    const double cy = (Y1 + Y2 - 1) / 2.0;
+    // The rays start at the box's centre, in the coordinates the box and the
+    // two points are given in; a pixel is seen from there at its own centre,
+    // half a pixel right of and below its coordinates.
+    const double cx = (X1 + X2) / 2.0;
+    const double cy = (Y1 + Y2) / 2.0;
     const double from = screenAngle(X3 - cx, Y3 - cy);
     const double sweep = turn(from, screenAngle(X4 - cx, Y4 - cy));
     const bool whole = sweep == 0.0;
@@ -146,7 +148,7 @@ void TCanvas::arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
         for (int x = row.Left; x <= row.Right; ++x) {
             if (x >= row.InnerLeft && x <= row.InnerRight)
                 continue;
-            if (whole || turn(from, screenAngle(x - cx, y - cy)) <= sweep)
+            if (whole || turn(from, screenAngle(x + 0.5 - cx, y + 0.5 - cy)) <= sweep)
                 p.plot(x, y, m_pen);
         }
         ++y;

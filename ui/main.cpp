@@ -5,6 +5,7 @@
 #include "tool_images.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/options_dialog.h"
 #include "ui/version.h"
 
 #include <QApplication>
@@ -68,6 +69,10 @@ int main(int argc, char* argv[])
 
     // 4. The main window: settings, first game and greeting come before it shows.
     TfrmMain frmMain(setup);
+
+    // 5. The Preferences dialog, hidden; it lives for the whole run and goes
+    //    just before the main window.
+    const std::unique_ptr<TfrmOptions> frmOptions = CreateOptionsDialog(frmMain);
     frmMain.show();
 
     // 6. The event loop runs until the main window has closed.

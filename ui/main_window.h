@@ -18,6 +18,7 @@
 //   ui/main_close.cpp         the exit question and the save of the settings
 //   ui/board_view.cpp         the board: layout, paint, clicks
 //   ui/score_panel.cpp        the score panel: its controls, the chart, the face
+//   ui/options_command.cpp    the Preferences command (the dialog is ui/options_dialog.h)
 //
 // Everything runs on the user-interface thread, but not in one piece: the
 // computer's search, its thinking-time wait and every modal box let pending
@@ -61,6 +62,7 @@ class TPaintBox;
 class TPanel;
 class TRandom;
 class TReversi;
+class TfrmOptions;
 
 // What the window is made with; every empty field takes the program's own.
 struct TMainWindowSetup {
@@ -98,6 +100,11 @@ public:
     void OpenHelp(int Context);            // the help file at one topic
     void mnAboutClick();
     THelpWindow* HelpWindow() const { return m_helpWindow; }
+
+    // The Preferences dialog (ui/options_command.cpp), which registers itself
+    void mnOptionsClick();
+    TfrmOptions* OptionsDialog() const { return m_optionsDialog; }
+    void SetOptionsDialog(TfrmOptions* Dialog) { m_optionsDialog = Dialog; }
 
     // The objects the window owns
     TReversi& Reversi() { return *m_reversi; }
@@ -186,6 +193,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The dialog reads the game state, repaints the views and asks through the boxes.
+    friend class TfrmOptions;
+
     // Creating the window (ui/main_window.cpp)
     void createActions();
     void createViewActions();
@@ -312,4 +322,6 @@ private:
 
     // Lets the search's event processing through every few milliseconds only.
     QElapsedTimer m_messageTimer;
+
+    TfrmOptions* m_optionsDialog = nullptr;
 };

@@ -136,7 +136,9 @@ TEST_F(CanvasTest, ArcRunsCounterClockwiseBetweenTheRays)
             if (at(x, y) == Red)
                 (x < 10 ? left : right)++;
     EXPECT_GT(left, 20);
-    EXPECT_LE(right, 2);
+    // The rays start at the box's centre (10, 10), the corner between four
+    // pixels, so the arc ends flush with the middle.
+    EXPECT_EQ(right, 0);
     // Equal rays draw the whole outline.
     canvas.setPenColor(Blue);
     canvas.arc(20, 0, 40, 20, 30, 0, 30, 0);

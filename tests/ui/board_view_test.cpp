@@ -109,6 +109,35 @@ TEST_F(TBoardViewTest, ClickMappingFollowsTheCellEdges)
     EXPECT_TRUE(UserPlayed("A2"));
 }
 
+TEST_F(TBoardViewTest, OnlyALeftClickHidesTheCursorRing)
+{
+    Open();
+    // The ring's outer rim on the left of the middle row of its cell.
+    const auto ringShown = [this](int column, int row) {
+        const FieldLayout f = Layout();
+        const PixelPoint o = cellOrigin(f, column, row);
+        return Pixel(Shot(), {o.X + f.CursorOuter, o.Y + f.CellHeight / 2}) == Colour(ColorItem::ChipBorder);
+    };
+    QTest::keyClick(Window.get(), Qt::Key_Up); // (2, 1), an empty cell
+    ASSERT_TRUE(ringShown(2, 1));
+    QTest::mouseClick(Window->pbGameField, Qt::RightButton, {}, CellCentre(1, 2));
+    EXPECT_TRUE(ringShown(2, 1));
+    QTest::mouseClick(Window->pbGameField, Qt::LeftButton, {}, QPoint(2, 2)); // outside the board
+    EXPECT_FALSE(ringShown(2, 1));
+    EXPECT_EQ(History().size(), 2u);
+}
+
+TEST_F(TBoardViewTest, SecondPressOfADoubleClickIsASecondClick)
+{
+    Open();
+    const QPoint a2 = Window->pbGameField->mapTo(Window.get(), CellCentre(1, 2));
+    QTest::mouseDClick(Window->windowHandle(), Qt::LeftButton, {}, a2);
+    EXPECT_TRUE(UserPlayed("A2"));
+    // The second press asks for A2 again, which is taken now.
+    EXPECT_EQ(LastSound(), SoundFile(SoundEvent::Error));
+    EXPECT_EQ(Status(0), "A2 - Illegal move...");
+}
+
 TEST_F(TBoardViewTest, SquareRuleMakesTheFieldPanelSquare)
 {
     Open();

@@ -44,15 +44,21 @@ void TWindowTest::Start(const std::string& logic)
         Folder.Write(name + ".wav", silentWave());
         sound += name + "On=1\n" + name + "File=" + SoundFile(event) + "\n";
     }
-    const std::string ini = Folder.Write("reversi.ini", "[Logic]\n" + logic + sound + MoreIni);
+    StartWithIni("[Logic]\n" + logic + sound + MoreIni);
+}
+
+void TWindowTest::StartWithIni(const std::string& iniText)
+{
     TMainWindowSetup setup;
-    setup.IniFileName = ini;
-    setup.ColourDepth = 32;
+    setup.IniFileName = Folder.Write("reversi.ini", iniText);
+    setup.ColourDepth = ColourDepth;
     setup.MessageBoxes = &Boxes;
     setup.Random = &Random;
     setup.ExeFolder = Folder.Path().string() + "/";
     setup.Today = Today;
+    Preferences.reset();
     Window = std::make_unique<TfrmMain>(setup);
+    Preferences = CreateOptionsDialog(*Window);
 }
 
 void TWindowTest::SetBoard(const std::vector<std::string>& rows)

@@ -8,6 +8,7 @@
 #include "scripted_random.h"
 #include "temporary_folder.h"
 #include "ui/main_window.h"
+#include "ui/options_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ protected:
     // Starts the window with these [Logic] keys and the sections of MoreIni;
     // sound is on for every event.
     void Start(const std::string& logic = "Delay=0\nLevel=1\nFieldSize=4\n");
+    // Starts the window, and its Preferences dialog, on an INI file of this text.
+    void StartWithIni(const std::string& iniText);
 
     // Lays out the board in play: one text per row from the top, X the
     // computer's piece, O the user's, . an empty cell.
@@ -52,5 +55,7 @@ protected:
     TemporaryFolder Folder;
     TScriptedMessageBoxes Boxes;
     TSteadyRandom Random;
+    int ColourDepth = 32;               // the screen's bits per pixel
     std::unique_ptr<TfrmMain> Window;  // last, so it goes first
+    std::unique_ptr<TfrmOptions> Preferences;  // after the window, which it needs
 };

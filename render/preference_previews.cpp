@@ -1,0 +1,129 @@
+#include "preference_previews.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Item numbers the sample's clicks select.
+enum : int { ItemComputer, ItemHuman, ItemChipBorder, ItemCell1, ItemCell2, ItemGrid, ItemFrame };
+
+constexpr int CellSide = 30;
+constexpr int BoardStart = 15;   // first pixel of the cells on both axes
+constexpr int BoardEnd = 135;    // first pixel after them
+constexpr int Last = SampleSide - 1;
+
+TColor pieceColour(const BoardColours& c, int parity)
+{
+    return parity % 2 == 0 ? c.Computer : c.Human;
+}
+
+void centredText(TCanvas& canvas, const QString& text, int x, int y)
+{
+    const TTextExtent e = canvas.textExtent(text);
+    canvas.textOut(x - e.Width / 2, y - e.Height / 2, text);
+}
+
+}  // namespace
+
+void paintSample(TCanvas& canvas, const SampleScene& s)
+{
+    const BoardColours& c = s.Colours;
+    // 1. The frame line: light at the top and left, dark at the bottom and right.
+    canvas.setPenColor(WhiteColor);
+    canvas.moveTo(0, Last);
+    canvas.lineTo(0, 0);
+    canvas.lineTo(Last, 0);
+    canvas.setPenColor(BlackColor);
+    canvas.lineTo(Last, Last);
+    canvas.lineTo(0, Last);
+    // 2. The margins.
+    canvas.setBrushColor(c.Frame);
+    canvas.fillRect(1, 1, Last, BoardStart);
+    canvas.fillRect(1, BoardEnd, Last, Last);
+    canvas.fillRect(1, BoardStart, BoardStart, BoardEnd);
+    canvas.fillRect(BoardEnd, BoardStart, Last, BoardEnd);
+    // 3. Letters above and below, numbers left and right.
+    if (s.CellMarks) {
+        canvas.setFont(QStringLiteral("Arial"), 14, TFontHeight::Cell);
+        canvas.setFontColor(s.TextColor);
+        canvas.setBrushClear();
+        for (int i = 1; i <= 4; ++i) {
+            const int t = CellSide * i;
+            const QString letter(QChar('A' + i - 1));
+            const QString number = QString::number(i);
+            centredText(canvas, letter, t, 8);
+            centredText(canvas, letter, t, 143);
+            centredText(canvas, number, 8, t);
+            centredText(canvas, number, 143, t);
+        }
+    }
+    // 4. The cells, each rectangle one pixel larger than its cell.
+    for (int r = 1; r <= 4; ++r) {
+        for (int col = 1; col <= 4; ++col) {
+            const TColor cell = (col + r) % 2 == 0 ? c.Cell1 : c.Cell2;
+            canvas.setBrushColor(cell);
+            canvas.setPenColor(s.FieldGrid ? c.Grid : cell);
+            canvas.rectangle(BoardStart + CellSide * (col - 1), BoardStart + CellSide * (r - 1),
+                             BoardStart + CellSide * col + 1, BoardStart + CellSide * r + 1);
+        }
+    }
+    // 5. The four starting pieces, lit or flat.
+    for (int r = 2; r <= 3; ++r) {
+        for (int col = 2; col <= 3; ++col) {
+            const TColor piece = pieceColour(c, r + col + s.P);
+            const int x = CellSide * col, y = CellSide * r;
+            if (s.LightEffect) {
+                DrawShadedDisc(canvas, x - 13, y - 13, x + 14, y + 14, piece, 0.0f, 0.6f);
+            } else {
+                canvas.setBrushColor(piece);
+                canvas.setPenColor(c.ChipBorder);
+                canvas.ellipse(x - 13, y - 13, x + 14, y + 14);
+            }
+        }
+    }
+}
+
+int SampleItemAt(int X, int Y, int P)
+{
+    // 1. The margins and the frame line.
+    if (X < 14 || Y < 14 || X > BoardEnd || Y > BoardEnd)
+        return ItemFrame;
+    // 2. Within two pixels of a cell border.
+    if ((X - 13) % CellSide < 5 || (Y - 13) % CellSide < 5)
+        return ItemGrid;
+    // 3. A piece: its rim is the border colour, its inside its own colour.
+    for (int c = 2; c <= 3; ++c) {
+        for (int r = 2; r <= 3; ++r) {
+            const int dx = CellSide * c - X, dy = CellSide * r - Y;
+            const int d = static_cast<int>(std::sqrt(double(dx * dx + dy * dy)));
+            if (2 * d < 28)
+                return 2 * d > 20 ? ItemChipBorder : (c + r + P) % 2 == 0 ? ItemComputer : ItemHuman;
+        }
+    }
+    // 4. The cell, by the colour it is painted in.
+    return ((X - BoardStart) / CellSide + (Y - BoardStart) / CellSide) % 2 == 0 ? ItemCell1 : ItemCell2;
+}
+
+void paintInitPos(TCanvas& canvas, const BoardColours& c, bool fieldGrid, int variant)
+{
+    // 1. The cell side: half the box.
+    const int s = std::min(canvas.height(), canvas.width()) / 2;
+    // 2. The cells.
+    for (int r = 1; r <= 2; ++r) {
+        for (int col = 1; col <= 2; ++col) {
+            const TColor cell = (r + col) % 2 == 0 ? c.Cell1 : c.Cell2;
+            canvas.setBrushColor(cell);
+            canvas.setPenColor(fieldGrid ? c.Grid : cell);
+            canvas.rectangle((col - 1) * s, (r - 1) * s, col * s + 1, r * s + 1);
+        }
+    }
+    // 3. The pieces.
+    for (int r = 1; r <= 2; ++r) {
+        for (int col = 1; col <= 2; ++col) {
+            canvas.setBrushColor(pieceColour(c, r + col + variant));
+            canvas.setPenColor(c.ChipBorder);
+            canvas.ellipse((col - 1) * s + 2, (r - 1) * s + 2, col * s - 1, r * s - 1);
+        }
+    }
+}
