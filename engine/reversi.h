@@ -47,8 +47,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TFastSearch;
 
 // One root move of the last search with the value it was compared by.
 struct TRootValue {
@@ -61,6 +64,7 @@ class TReversi {
 public:
     // Starts without a board: Size is -2 until the first SetSize.
     explicit TReversi(TRandom& random);
+    ~TReversi();
 
     TReversi(const TReversi&) = delete;
     TReversi& operator=(const TReversi&) = delete;
@@ -102,6 +106,9 @@ public:
     void BuildMoveOrder();
     void AddToMoveOrder(std::int32_t Column, std::int32_t Row);
 
+    // The plain search, kept as the reference for the fast one the game uses.
+    bool UsePlainSearch = false;
+
     // The lowest level the search plays; lower levels are searched as this one.
     static constexpr std::int32_t LowestLevel = -20;
     // A node's value before it has found a move.
@@ -136,7 +143,10 @@ private:
     bool FindGreedyMove(std::int32_t& Column, std::int32_t& Row);
     bool FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level);
     bool Stopped() const { return StopFlag != nullptr && *StopFlag; }
+    void BeginFastSearch(std::int32_t Depth);
 
     TRandom& m_random;
     std::vector<bool> m_listed;   // cells already in the move-ordering list
+    std::unique_ptr<TFastSearch> m_fast;
+    bool m_fastChildren = false;  // the root's moves are valued by the fast search
 };

@@ -1,0 +1,254 @@
+#pragma once
+
+// The exact search under the root's children. A node of the plain search that
+// receives the bound B returns its exact depth-limited minimax value x when x
+// lies on the near side of B, and otherwise only some value on the far side,
+// which its parent then ignores. So the root's children may ask for each of
+// their children's values with any correct search of the same tree: this one
+// is alpha-beta with both bounds, principal variation search, a table of the
+// positions already searched and better move ordering. The tree is the plain
+// search's exactly: a leaf at depth 1 is Evaluate even when the game is over,
+// a pass uses one ply, and two passes in a row score the piece difference.
+//
+// Values are negamax values: from the point of view of the side to move.
+// mover is +1 where the searching side moves (a max node), -1 where its
+// opponent does.
+
+#include "transposition_table.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__POPCNT__)
+// The population count instruction where the processor has it, chosen when
+// the program starts; plain code elsewhere.
+#define REVERSI_HOT __attribute__((target_clones("popcnt", "default")))
+#else
+#define REVERSI_HOT
+#endif
+
+template <class TBoard>
+class TExactSearch {
+public:
+    using TMove = typename TBoard::TMove;
+
+    explicit TExactSearch(TTranspositionTable& table) : m_table(table) {}
+
+    TBoard Board;
+    std::uint64_t Nodes = 0;
+
+    // Gets ready for one search of at most `plies` plies.
+    void Begin(std::uint64_t searchKey, int plies, int cells, const std::function<void()>* process,
+               const bool* stop)
+    {
+        m_searchKey = searchKey;
+        m_process = process;
+        m_stop = stop;
+        m_countdown = HookInterval;
+        m_stopped = false;
+        const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
+        if (m_moves.size() < needed) {
+            m_moves.resize(needed);
+            m_scores.resize(needed);
+        }
+    }
+
+    bool Stopped() const { return m_stopped; }
+
+    // MinValue(false, depth, bound) of the plain search for a root move, on
+    // the loaded board, depth >= 2.
+    std::int32_t RootChildValue(int depth, std::int32_t bound);
+
+private:
+    static constexpr std::int32_t Infinity = 1 << 20;
+    static constexpr int HookInterval = 512;
+    static constexpr std::uint64_t PassedKey = 0x2545F4914F6CDD1Dull;
+    static constexpr std::uint64_t MoverKey = 0x9FB21C651E98DF25ull;
+
+    // Counts a node; every HookInterval nodes lets the owner process messages
+    // and reads the stop flag. True once the search is stopped.
+    bool Tick()
+    {
+        ++Nodes;
+        if (--m_countdown == 0) {
+            m_countdown = HookInterval;
+            if (m_process != nullptr && *m_process)
+                (*m_process)();
+            if (m_stop != nullptr && *m_stop)
+                m_stopped = true;
+        }
+        return m_stopped;
+    }
+
+    REVERSI_HOT std::int32_t Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
+                                    std::size_t top);
+    REVERSI_HOT void Order(TMove* moves, std::int32_t* scores, int count, int mover, int depth, bool endgame, int first);
+
+    TTranspositionTable& m_table;
+    std::uint64_t m_searchKey = 0;
+    const std::function<void()>* m_process = nullptr;
+    const bool* m_stop = nullptr;
+    int m_countdown = HookInterval;
+    bool m_stopped = false;
+    // The move lists of the nodes on the current line, one after the other.
+    std::vector<TMove> m_moves;
+    std::vector<std::int32_t> m_scores;
+};
+
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
+{
+    // The plain search's node keeps the running minimum of its replies, taken
+    // in the fixed order, and returns it as soon as it falls to the bound. So
+    // its value is the exact minimum of all replies when that lies above the
+    // bound, and else the exact value of the first reply that reaches it.
+    if (m_stop != nullptr && *m_stop)
+        m_stopped = true;
+    // 1. The exact value when it lies above the bound.
+    const std::int32_t above = -Search(false, depth, -Infinity, -bound, -1, 0);
+    if (m_stopped || above > bound)
+        return above;
+    // 2. No reply: the searching side moves again, for its exact value.
+    --depth;
+    TMove* replies = &m_moves[0];
+    const int count = Board.GenerateMovesInOrder(-1, replies);
+    if (count == 0)
+        return Search(true, depth, -Infinity, Infinity, +1, 0);
+    // 3. The first reply in the fixed order that reaches the bound, found with
+    //    narrow windows, then searched for its exact value.
+    for (int i = 0; i < count; ++i) {
+        Board.Make(replies[i], -1);
+        std::int32_t v = Search(false, depth, bound, bound + 1, +1, count);
+        if (!m_stopped && v <= bound)
+            v = Search(false, depth, -Infinity, bound + 1, +1, count);
+        Board.Unmake(replies[i], -1);
+        if (m_stopped || v <= bound)
+            return v;
+    }
+    return above;   // not reached: some reply reaches the bound
+}
+
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta,
+                                          int mover, std::size_t top)
+{
+    // 1. The owner's hook now and then; a stopped search returns at once.
+    if (Tick())
+        return 0;
+    // 2. A leaf, whatever the position.
+    if (depth == 1)
+        return mover * Board.Evaluate();
+    // 3. One ply down; the depth beyond which every line has ended anyway.
+    const int empty = Board.Empties();
+    const int whole = passed ? 2 * empty + 2 : 2 * empty + 3;
+    const int effective = depth < whole ? depth : whole;
+    --depth;
+    const std::uint64_t key = Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0);
+    TTranspositionTable::TEntry* entry = m_table.Slot(key);
+    __builtin_prefetch(entry);
+    TMove* moves = &m_moves[top];
+    const int count = Board.GenerateMoves(mover, moves);
+    // 4. No move: the game is over, or the other side moves again.
+    if (count == 0) {
+        if (passed)
+            return mover * Board.Material();
+        return -Search(true, depth, -beta, -alpha, -mover, top);
+    }
+    // 5. The children are leaves: evaluate them in a plain loop.
+    if (depth == 1) {
+        std::int32_t best = -Infinity;
+        for (int i = 0; i < count; ++i) {
+            Board.Make(moves[i], mover);
+            const std::int32_t v = mover * Board.Evaluate();
+            Board.Unmake(moves[i], mover);
+            ++Nodes;
+            if (v > best) {
+                best = v;
+                if (best >= beta)
+                    break;
+            }
+        }
+        return best;
+    }
+    // 6. A position searched before at this depth may answer at once.
+    int first = -1;
+    if (entry->Key == key) {
+        first = entry->Move;
+        if (entry->Depth == effective) {
+            if (entry->Bound == TTranspositionTable::Exact
+                || (entry->Bound == TTranspositionTable::Lower && entry->Value >= beta)
+                || (entry->Bound == TTranspositionTable::Upper && entry->Value <= alpha))
+                return entry->Value;
+        }
+    }
+    // 7. The likely best moves first, then a narrow window for the others.
+    Order(moves, &m_scores[top], count, mover, depth, effective == whole, first);
+    const std::int32_t alphaBefore = alpha;
+    std::int32_t best = -Infinity;
+    int bestMove = -1;
+    for (int i = 0; i < count; ++i) {
+        Board.Make(moves[i], mover);
+        std::int32_t v;
+        if (i == 0) {
+            v = -Search(false, depth, -beta, -alpha, -mover, top + count);
+        } else {
+            v = -Search(false, depth, -alpha - 1, -alpha, -mover, top + count);
+            if (v > alpha && v < beta)
+                v = -Search(false, depth, -beta, -alpha, -mover, top + count);
+        }
+        Board.Unmake(moves[i], mover);
+        if (m_stopped)
+            return 0;
+        if (v > best) {
+            best = v;
+            bestMove = moves[i];
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta)
+                    break;
+            }
+        }
+    }
+    // 8. Remember the result for this depth.
+    if (effective <= TTranspositionTable::MaxDepth) {
+        entry->Key = key;
+        entry->Value = best;
+        entry->Move = static_cast<std::int16_t>(bestMove);
+        entry->Depth = static_cast<std::uint8_t>(effective);
+        entry->Bound = best <= alphaBefore ? TTranspositionTable::Upper
+            : best >= beta                 ? TTranspositionTable::Lower
+                                           : TTranspositionTable::Exact;
+    }
+    return best;
+}
+
+template <class TBoard>
+void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, int mover, int depth,
+                                 bool endgame, int first)
+{
+    // The best move of an earlier visit, then, deep enough to pay, by the
+    // position after the move: fewest replies in the endgame, else the
+    // evaluation. Ties keep the fixed order.
+    const bool score = depth >= 3;
+    for (int i = 0; i < count; ++i) {
+        std::int32_t s = 0;
+        if (moves[i] == first) {
+            s = Infinity;
+        } else if (score) {
+            Board.Make(moves[i], mover);
+            s = endgame ? -Board.Mobility(-mover) : mover * Board.Evaluate();
+            Board.Unmake(moves[i], mover);
+        }
+        // Insert, keeping the list sorted by falling score.
+        int j = i;
+        const TMove m = moves[i];
+        while (j > 0 && scores[j - 1] < s) {
+            moves[j] = moves[j - 1];
+            scores[j] = scores[j - 1];
+            --j;
+        }
+        moves[j] = m;
+        scores[j] = s;
+    }
+}

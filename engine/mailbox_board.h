@@ -1,0 +1,178 @@
+#pragma once
+
+// The fast search's board for every size: one array with the border ring,
+// cells holding 1 for a piece of the side the search runs for, -1 for the
+// opponent's. It keeps the evaluation's sums up to date with every move, so
+// a leaf costs no walk over the board.
+
+#include "field_state.h"
+
+#include <cstdint>
+#include <vector>
+
+class TMailboxBoard {
+public:
+    using TMove = std::int16_t;   // a cell index
+
+    // The layout for a board of side n; allocates, so it runs once per size.
+    void Shape(int n);
+    // The searching side, the weights and the cells to try, in this order.
+    void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
+               const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows, int count);
+    // The position of the working board.
+    void Load(const TFieldState& work);
+
+    int Side() const { return m_n; }
+    int Empties() const { return m_empty; }
+    std::uint64_t Hash() const { return m_hash; }
+    std::int32_t Evaluate() const
+    {
+        return m_interior + m_edgeWeight * m_edges + m_cornerWeight * m_corners;
+    }
+    std::int32_t Material() const { return m_material; }
+
+    // The legal moves of mover (+1 the searching side, -1 its opponent).
+    int GenerateMoves(int mover, TMove* out) const;   // in the fixed move order
+    int GenerateMovesInOrder(int mover, TMove* out) const { return GenerateMoves(mover, out); }
+    int Mobility(int mover) const;
+    bool Legal(int cell, int mover) const;
+
+    void Make(TMove cell, int mover);
+    void Unmake(TMove cell, int mover);
+
+private:
+    enum TKind : std::uint8_t { Border, Interior, Edge, Corner };
+
+    int m_n = 0;
+    int m_stride = 0;
+    int m_offsets[8] = {};
+    std::vector<std::int8_t> m_cells;
+    std::vector<TKind> m_kind;
+    std::vector<std::uint8_t> m_emptyNeighbours;   // empty cells among the eight
+    std::vector<std::uint8_t> m_boardNeighbours;   // board cells among the eight
+    std::vector<std::uint64_t> m_zobrist;          // two keys a cell
+    std::vector<TMove> m_order;                    // the cells to try, in order
+
+    std::int32_t m_cornerWeight = 0;
+    std::int32_t m_edgeWeight = 0;
+    std::int32_t m_side = 1;
+
+    // The running sums, from the searching side's point of view.
+    std::int32_t m_interior = 0;   // enclosed +v, frontier -v
+    std::int32_t m_edges = 0;
+    std::int32_t m_corners = 0;
+    std::int32_t m_material = 0;
+    int m_empty = 0;
+    std::uint64_t m_hash = 0;
+
+    // What Unmake restores: per move the sums and its flipped cells.
+    struct TUndo {
+        std::int32_t Interior, Edges, Corners, Material;
+        std::uint64_t Hash;
+        int FlipsBegin;
+    };
+    std::vector<TUndo> m_undo;
+    std::vector<TMove> m_flips;
+    int m_undoTop = 0;
+    int m_flipsTop = 0;
+};
+
+inline bool TMailboxBoard::Legal(int p, int mover) const
+{
+    if (m_cells[p] != EmptyCell || m_emptyNeighbours[p] == m_boardNeighbours[p])
+        return false;
+    for (int d = 0; d < 8; ++d) {
+        const int step = m_offsets[d];
+        int q = p + step;
+        if (m_cells[q] != -mover)
+            continue;
+        do
+            q += step;
+        while (m_cells[q] == -mover);
+        if (m_cells[q] == mover)
+            return true;
+    }
+    return false;
+}
+
+inline int TMailboxBoard::GenerateMoves(int mover, TMove* out) const
+{
+    int count = 0;
+    for (const TMove p : m_order)
+        if (Legal(p, mover))
+            out[count++] = p;
+    return count;
+}
+
+inline int TMailboxBoard::Mobility(int mover) const
+{
+    int count = 0;
+    for (const TMove p : m_order)
+        count += Legal(p, mover);
+    return count;
+}
+
+inline void TMailboxBoard::Make(TMove p, int mover)
+{
+    TUndo& undo = m_undo[m_undoTop++];
+    undo = TUndo{m_interior, m_edges, m_corners, m_material, m_hash, m_flipsTop};
+    const int s = mover;
+    // 1. Turn every captured run, keeping the sums.
+    for (int d = 0; d < 8; ++d) {
+        const int step = m_offsets[d];
+        int q = p + step;
+        if (m_cells[q] != -s)
+            continue;
+        do
+            q += step;
+        while (m_cells[q] == -s);
+        if (m_cells[q] != s)
+            continue;
+        for (int f = p + step; f != q; f += step) {
+            m_cells[f] = static_cast<std::int8_t>(s);
+            m_flips[m_flipsTop++] = static_cast<TMove>(f);
+            m_material += 2 * s;
+            m_hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
+            if (m_kind[f] == Interior)
+                m_interior += m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s;
+            else if (m_kind[f] == Edge)
+                m_edges += 2 * s;
+            else
+                m_corners += 2 * s;
+        }
+    }
+    // 2. Place the piece.
+    m_cells[p] = static_cast<std::int8_t>(s);
+    --m_empty;
+    m_material += s;
+    m_hash ^= m_zobrist[2 * p + (s > 0)];
+    if (m_kind[p] == Interior)
+        m_interior += m_emptyNeighbours[p] == 0 ? s : -s;
+    else if (m_kind[p] == Edge)
+        m_edges += s;
+    else
+        m_corners += s;
+    // 3. Its neighbours lose an empty neighbour; a piece may become enclosed.
+    for (int d = 0; d < 8; ++d) {
+        const int q = p + m_offsets[d];
+        if (--m_emptyNeighbours[q] == 0 && m_kind[q] == Interior && m_cells[q] != EmptyCell)
+            m_interior += 2 * m_cells[q];
+    }
+}
+
+inline void TMailboxBoard::Unmake(TMove p, int mover)
+{
+    const TUndo& undo = m_undo[--m_undoTop];
+    for (int d = 0; d < 8; ++d)
+        ++m_emptyNeighbours[p + m_offsets[d]];
+    m_cells[p] = EmptyCell;
+    ++m_empty;
+    for (int i = undo.FlipsBegin; i < m_flipsTop; ++i)
+        m_cells[m_flips[i]] = static_cast<std::int8_t>(-mover);
+    m_flipsTop = undo.FlipsBegin;
+    m_interior = undo.Interior;
+    m_edges = undo.Edges;
+    m_corners = undo.Corners;
+    m_material = undo.Material;
+    m_hash = undo.Hash;
+}
