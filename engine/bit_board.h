@@ -22,6 +22,8 @@ class TBitBoard {
 public:
     using TMove = std::int16_t;   // a bit index
 
+    static constexpr bool SolvesLastCell = true;
+
     void Shape(int) {}
     void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
                const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows, int count);
@@ -35,6 +37,8 @@ public:
     int GenerateMoves(int mover, TMove* out) const;
     int GenerateMovesInOrder(int mover, TMove* out) const;   // in the fixed move order
     int Mobility(int mover) const;
+    // The value for mover of a position with one empty cell, played out.
+    std::int32_t LastCellValue(int mover, bool passed) const;
 
     void Make(TMove square, int mover);
     void Unmake(TMove square, int mover);
@@ -218,6 +222,24 @@ inline int TBitBoard::GenerateMovesInOrder(int mover, TMove* out) const
 inline int TBitBoard::Mobility(int mover) const
 {
     return REVERSI_POPCOUNT(MoveSet(mover));
+}
+
+inline std::int32_t TBitBoard::LastCellValue(int mover, bool passed) const
+{
+    const std::uint64_t p = mover > 0 ? m_own : m_opp;
+    const std::uint64_t o = mover > 0 ? m_opp : m_own;
+    const int square = __builtin_ctzll(~(p | o));
+    const std::int32_t now = REVERSI_POPCOUNT(p) - REVERSI_POPCOUNT(o);
+    // 1. Mover fills the cell: the board is full.
+    if (const std::uint64_t flips = BitBoardCells::Flips(square, p, o))
+        return now + 2 * REVERSI_POPCOUNT(flips) + 1;
+    // 2. Neither can move after a pass: the game is over.
+    if (passed)
+        return now;
+    // 3. Mover passes and the opponent fills it, or cannot either.
+    if (const std::uint64_t flips = BitBoardCells::Flips(square, o, p))
+        return now - 2 * REVERSI_POPCOUNT(flips) - 1;
+    return now;
 }
 
 inline void TBitBoard::Make(TMove square, int mover)

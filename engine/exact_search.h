@@ -19,6 +19,16 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#define REVERSI_ORDER_DEPTH 3
+#define REVERSI_MOBILITY 0
+#define REVERSI_IID 4
+#define REVERSI_END_TABLE 5
+
+
+
+
+
+
 
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__POPCNT__)
 // The population count instruction where the processor has it, chosen when
@@ -62,6 +72,7 @@ public:
 
 private:
     static constexpr std::int32_t Infinity = 1 << 20;
+    static constexpr std::int32_t TReversiNoValue = 100000;
     static constexpr int HookInterval = 512;
     static constexpr std::uint64_t PassedKey = 0x2545F4914F6CDD1Dull;
     static constexpr std::uint64_t MoverKey = 0x9FB21C651E98DF25ull;
@@ -101,32 +112,27 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
 {
     // The plain search's node keeps the running minimum of its replies, taken
     // in the fixed order, and returns it as soon as it falls to the bound. So
-    // its value is the exact minimum of all replies when that lies above the
-    // bound, and else the exact value of the first reply that reaches it.
+    // its value is the exact value of the first reply that reaches the bound,
+    // and the exact minimum of all replies when none does.
     if (m_stop != nullptr && *m_stop)
         m_stopped = true;
-    // 1. The exact value when it lies above the bound.
-    const std::int32_t above = -Search(false, depth, -Infinity, -bound, -1, 0);
-    if (m_stopped || above > bound)
-        return above;
-    // 2. No reply: the searching side moves again, for its exact value.
-    --depth;
     TMove* replies = &m_moves[0];
     const int count = Board.GenerateMovesInOrder(-1, replies);
-    if (count == 0)
-        return Search(true, depth, -Infinity, Infinity, +1, 0);
-    // 3. The first reply in the fixed order that reaches the bound, found with
+    // 1. The first reply in the fixed order that reaches the bound, found with
     //    narrow windows, then searched for its exact value.
-    for (int i = 0; i < count; ++i) {
-        Board.Make(replies[i], -1);
-        std::int32_t v = Search(false, depth, bound, bound + 1, +1, count);
-        if (!m_stopped && v <= bound)
-            v = Search(false, depth, -Infinity, bound + 1, +1, count);
-        Board.Unmake(replies[i], -1);
-        if (m_stopped || v <= bound)
-            return v;
+    if (bound > -TReversiNoValue) {
+        for (int i = 0; i < count; ++i) {
+            Board.Make(replies[i], -1);
+            std::int32_t v = Search(false, depth - 1, bound, bound + 1, +1, count);
+            if (!m_stopped && v <= bound)
+                v = Search(false, depth - 1, -Infinity, bound + 1, +1, count);
+            Board.Unmake(replies[i], -1);
+            if (m_stopped || v <= bound)
+                return v;
+        }
     }
-    return above;   // not reached: some reply reaches the bound
+    // 2. None does, or there is no reply: the exact value, above the bound.
+    return -Search(false, depth, -Infinity, -bound, -1, 0);
 }
 
 template <class TBoard>
@@ -141,12 +147,22 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         return mover * Board.Evaluate();
     // 3. One ply down; the depth beyond which every line has ended anyway.
     const int empty = Board.Empties();
+    // A full board: no one can move, the game is over.
+    if (empty == 0 && (passed || depth >= 3))
+        return mover * Board.Material();
     const int whole = passed ? 2 * empty + 2 : 2 * empty + 3;
     const int effective = depth < whole ? depth : whole;
+    // One empty cell left, with depth enough to play it out.
+    if constexpr (TBoard::SolvesLastCell)
+        if (empty == 1 && effective == whole)
+            return Board.LastCellValue(mover, passed);
+    // Near the end of the game the table and the ordering cost more than
+    // they save.
+    const bool shallowEnd = effective == whole && empty < REVERSI_END_TABLE;
     --depth;
     const std::uint64_t key = Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0);
-    TTranspositionTable::TEntry* entry = m_table.Slot(key);
-    __builtin_prefetch(entry);
+    if (!shallowEnd)
+        m_table.Prefetch(key);
     TMove* moves = &m_moves[top];
     const int count = Board.GenerateMoves(mover, moves);
     // 4. No move: the game is over, or the other side moves again.
@@ -173,7 +189,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     }
     // 6. A position searched before at this depth may answer at once.
     int first = -1;
-    if (entry->Key == key) {
+    if (const TTranspositionTable::TEntry* entry = shallowEnd ? nullptr : m_table.Find(key)) {
         first = entry->Move;
         if (entry->Depth == effective) {
             if (entry->Bound == TTranspositionTable::Exact
@@ -182,8 +198,16 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
                 return entry->Value;
         }
     }
-    // 7. The likely best moves first, then a narrow window for the others.
-    Order(moves, &m_scores[top], count, mover, depth, effective == whole, first);
+    // 7. Without a remembered best move, a shallower search finds one where
+    //    the window is open.
+    if (first < 0 && depth >= REVERSI_IID && beta - alpha > 1 && effective < whole) {
+        Search(passed, depth - 1, alpha, beta, mover, top);
+        if (const TTranspositionTable::TEntry* entry = m_table.Find(key))
+            first = entry->Move;
+    }
+    // 8. The likely best moves first, then a narrow window for the others.
+    if (!shallowEnd)
+        Order(moves, &m_scores[top], count, mover, depth, effective == whole, first);
     const std::int32_t alphaBefore = alpha;
     std::int32_t best = -Infinity;
     int bestMove = -1;
@@ -210,16 +234,12 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             }
         }
     }
-    // 8. Remember the result for this depth.
-    if (effective <= TTranspositionTable::MaxDepth) {
-        entry->Key = key;
-        entry->Value = best;
-        entry->Move = static_cast<std::int16_t>(bestMove);
-        entry->Depth = static_cast<std::uint8_t>(effective);
-        entry->Bound = best <= alphaBefore ? TTranspositionTable::Upper
-            : best >= beta                 ? TTranspositionTable::Lower
-                                           : TTranspositionTable::Exact;
-    }
+    // 9. Remember the result for this depth.
+    if (effective <= TTranspositionTable::MaxDepth && !shallowEnd)
+        m_table.Store(key, best, bestMove, effective,
+                      best <= alphaBefore ? TTranspositionTable::Upper
+                          : best >= beta  ? TTranspositionTable::Lower
+                                          : TTranspositionTable::Exact);
     return best;
 }
 
@@ -230,14 +250,14 @@ void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, 
     // The best move of an earlier visit, then, deep enough to pay, by the
     // position after the move: fewest replies in the endgame, else the
     // evaluation. Ties keep the fixed order.
-    const bool score = depth >= 3;
+    const bool score = depth >= REVERSI_ORDER_DEPTH;
     for (int i = 0; i < count; ++i) {
         std::int32_t s = 0;
         if (moves[i] == first) {
             s = Infinity;
         } else if (score) {
             Board.Make(moves[i], mover);
-            s = endgame ? -Board.Mobility(-mover) : mover * Board.Evaluate();
+            s = endgame ? -Board.Mobility(-mover) : mover * Board.Evaluate() - REVERSI_MOBILITY * Board.Mobility(-mover);
             Board.Unmake(moves[i], mover);
         }
         // Insert, keeping the list sorted by falling score.

@@ -9,6 +9,7 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
     m_stop = engine.StopFlag;
     // A key of its own for every search: nothing of an earlier one is reused.
     const std::uint64_t searchKey = Mix64(++m_searches);
+    m_table.NextGeneration();
     m_bits.Nodes = 0;
     m_cells.Nodes = 0;
     if (m_useBits) {

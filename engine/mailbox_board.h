@@ -13,6 +13,8 @@
 class TMailboxBoard {
 public:
     using TMove = std::int16_t;   // a cell index
+    static constexpr bool SolvesLastCell = false;
+    std::int32_t LastCellValue(int, bool) const { return 0; }
 
     // The layout for a board of side n; allocates, so it runs once per size.
     void Shape(int n);
