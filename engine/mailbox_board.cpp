@@ -2,6 +2,8 @@
 
 #include "transposition_table.h"
 
+#include <algorithm>
+
 void TMailboxBoard::Shape(int n)
 {
     if (n == m_n)
@@ -38,6 +40,8 @@ void TMailboxBoard::Shape(int n)
     m_undo.resize(plies);
     m_flips.resize(static_cast<std::size_t>(plies) * 4 * n);
     m_order.resize(n * n);
+    m_candidates.assign(n * n, 0);
+    m_candidateIndex.assign(cells, -1);
 }
 
 void TMailboxBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
@@ -54,12 +58,15 @@ void TMailboxBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int
 
 void TMailboxBoard::Load(const TFieldState& work)
 {
+    // 1. The cells, for the searching side.
+    std::fill(m_candidateIndex.begin(), m_candidateIndex.end(), -1);
     m_interior = m_edges = m_corners = m_material = 0;
     m_empty = 0;
     m_hash = 0;
     for (int c = 1; c <= m_n; ++c)
         for (int r = 1; r <= m_n; ++r)
             m_cells[c * m_stride + r] = static_cast<std::int8_t>(work[c][r] * m_side);
+    // 2. The neighbour counts and the running sums.
     for (int c = 1; c <= m_n; ++c) {
         for (int r = 1; r <= m_n; ++r) {
             const int p = c * m_stride + r;
@@ -80,6 +87,14 @@ void TMailboxBoard::Load(const TFieldState& work)
                 m_edges += v;
             else
                 m_corners += v;
+        }
+    }
+    // 3. The candidate cells, in the fixed order.
+    m_candidateCount = 0;
+    for (const TMove p : m_order) {
+        if (m_cells[p] == EmptyCell && m_emptyNeighbours[p] < m_boardNeighbours[p]) {
+            m_candidateIndex[p] = static_cast<std::int16_t>(m_candidateCount);
+            m_candidates[m_candidateCount++] = p;
         }
     }
     m_undoTop = 0;

@@ -34,8 +34,8 @@ public:
     std::int32_t Material() const { return m_material; }
 
     // The legal moves of mover (+1 the searching side, -1 its opponent).
-    int GenerateMoves(int mover, TMove* out) const;   // in the fixed move order
-    int GenerateMovesInOrder(int mover, TMove* out) const { return GenerateMoves(mover, out); }
+    int GenerateMoves(int mover, TMove* out) const;
+    int GenerateMovesInOrder(int mover, TMove* out) const;   // in the fixed move order
     int Mobility(int mover) const;
     bool Legal(int cell, int mover) const;
 
@@ -54,6 +54,11 @@ private:
     std::vector<std::uint8_t> m_boardNeighbours;   // board cells among the eight
     std::vector<std::uint64_t> m_zobrist;          // two keys a cell
     std::vector<TMove> m_order;                    // the cells to try, in order
+    // The empty cells next to a piece, the only ones a move can go to, with
+    // each cell's place in the list (-1 when it is not in it).
+    std::vector<TMove> m_candidates;
+    std::vector<std::int16_t> m_candidateIndex;
+    int m_candidateCount = 0;
 
     std::int32_t m_cornerWeight = 0;
     std::int32_t m_edgeWeight = 0;
@@ -72,6 +77,8 @@ private:
         std::int32_t Interior, Edges, Corners, Material;
         std::uint64_t Hash;
         int FlipsBegin;
+        std::int16_t CandidateIndex;   // where the played cell stood in the list
+        std::uint8_t Added;            // candidates the move added at the end
     };
     std::vector<TUndo> m_undo;
     std::vector<TMove> m_flips;
@@ -100,6 +107,15 @@ inline bool TMailboxBoard::Legal(int p, int mover) const
 inline int TMailboxBoard::GenerateMoves(int mover, TMove* out) const
 {
     int count = 0;
+    for (int i = 0; i < m_candidateCount; ++i)
+        if (Legal(m_candidates[i], mover))
+            out[count++] = m_candidates[i];
+    return count;
+}
+
+inline int TMailboxBoard::GenerateMovesInOrder(int mover, TMove* out) const
+{
+    int count = 0;
     for (const TMove p : m_order)
         if (Legal(p, mover))
             out[count++] = p;
@@ -109,15 +125,20 @@ inline int TMailboxBoard::GenerateMoves(int mover, TMove* out) const
 inline int TMailboxBoard::Mobility(int mover) const
 {
     int count = 0;
-    for (const TMove p : m_order)
-        count += Legal(p, mover);
+    for (int i = 0; i < m_candidateCount; ++i)
+        count += Legal(m_candidates[i], mover);
     return count;
 }
 
 inline void TMailboxBoard::Make(TMove p, int mover)
 {
     TUndo& undo = m_undo[m_undoTop++];
-    undo = TUndo{m_interior, m_edges, m_corners, m_material, m_hash, m_flipsTop};
+    undo = TUndo{m_interior, m_edges, m_corners, m_material, m_hash, m_flipsTop, m_candidateIndex[p], 0};
+    // The cell leaves the candidates: the last one takes its place.
+    const TMove last = m_candidates[--m_candidateCount];
+    m_candidates[undo.CandidateIndex] = last;
+    m_candidateIndex[last] = undo.CandidateIndex;
+    m_candidateIndex[p] = -1;
     const int s = mover;
     // 1. Turn every captured run, keeping the sums.
     for (int d = 0; d < 8; ++d) {
@@ -154,11 +175,18 @@ inline void TMailboxBoard::Make(TMove p, int mover)
         m_edges += s;
     else
         m_corners += s;
-    // 3. Its neighbours lose an empty neighbour; a piece may become enclosed.
+    // 3. Its neighbours lose an empty neighbour; a piece may become enclosed,
+    //    an empty cell becomes a candidate.
     for (int d = 0; d < 8; ++d) {
         const int q = p + m_offsets[d];
-        if (--m_emptyNeighbours[q] == 0 && m_kind[q] == Interior && m_cells[q] != EmptyCell)
-            m_interior += 2 * m_cells[q];
+        const std::int8_t v = m_cells[q];
+        if (--m_emptyNeighbours[q] == 0 && m_kind[q] == Interior && v != EmptyCell)
+            m_interior += 2 * v;
+        if (v == EmptyCell && m_candidateIndex[q] < 0) {
+            m_candidateIndex[q] = static_cast<std::int16_t>(m_candidateCount);
+            m_candidates[m_candidateCount++] = static_cast<TMove>(q);
+            ++undo.Added;
+        }
     }
 }
 
@@ -167,6 +195,18 @@ inline void TMailboxBoard::Unmake(TMove p, int mover)
     const TUndo& undo = m_undo[--m_undoTop];
     for (int d = 0; d < 8; ++d)
         ++m_emptyNeighbours[p + m_offsets[d]];
+    // The candidates as they were: without the added ones, the cell back in
+    // its place and the one that took it back at the end.
+    for (int i = 0; i < undo.Added; ++i)
+        m_candidateIndex[m_candidates[--m_candidateCount]] = -1;
+    if (undo.CandidateIndex < m_candidateCount) {
+        const TMove moved = m_candidates[undo.CandidateIndex];
+        m_candidates[m_candidateCount] = moved;
+        m_candidateIndex[moved] = static_cast<std::int16_t>(m_candidateCount);
+    }
+    ++m_candidateCount;
+    m_candidates[undo.CandidateIndex] = p;
+    m_candidateIndex[p] = undo.CandidateIndex;
     m_cells[p] = EmptyCell;
     ++m_empty;
     for (int i = undo.FlipsBegin; i < m_flipsTop; ++i)
