@@ -16,6 +16,7 @@
 
 #include "transposition_table.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -119,20 +120,29 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     TMove* replies = &m_moves[0];
     const int count = Board.GenerateMovesInOrder(-1, replies);
     // 1. The first reply in the fixed order that reaches the bound, found with
-    //    narrow windows, then searched for its exact value.
+    //    narrow windows, then searched for its exact value, which lies at or
+    //    below what the narrow window gave.
+    std::int32_t low = Infinity;   // the value lies at or above this
     if (bound > -TReversiNoValue) {
         for (int i = 0; i < count; ++i) {
             Board.Make(replies[i], -1);
             std::int32_t v = Search(false, depth - 1, bound, bound + 1, +1, count);
             if (!m_stopped && v <= bound)
-                v = Search(false, depth - 1, -Infinity, bound + 1, +1, count);
+                v = Search(false, depth - 1, -Infinity, v + 1, +1, count);
             Board.Unmake(replies[i], -1);
             if (m_stopped || v <= bound)
                 return v;
+            low = std::min(low, v);
         }
     }
-    // 2. None does, or there is no reply: the exact value, above the bound.
-    return -Search(false, depth, -Infinity, -bound, -1, 0);
+    // 2. No reply: the searching side moves again, whatever the value.
+    if (count == 0)
+        return -Search(false, depth, -Infinity, Infinity, -1, 0);
+    // 3. No reply reaches the bound: the exact minimum, at or above the
+    //    lowest the narrow windows gave.
+    if (low == Infinity)
+        low = bound + 1;
+    return -Search(false, depth, -Infinity, -(low - 1), -1, 0);
 }
 
 template <class TBoard>

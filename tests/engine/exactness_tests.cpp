@@ -79,6 +79,52 @@ TEST_P(Exactness, SameRootValuesAsThePlainSearch)
     EXPECT_GT(total, 100) << "too few positions compared";
 }
 
+// Positions where a move leaves the opponent without a reply, so that a root
+// move's node passes at once, at every depth.
+TEST(ExactnessAtPasses, RootMovesAfterWhichTheOpponentMustPass)
+{
+    TRandom positions(99);
+    TRandom plainRandom(1);
+    TRandom fastRandom(1);
+    TReversi plain(plainRandom);
+    TReversi fast(fastRandom);
+    TReversi probe(positions);
+    plain.UsePlainSearch = true;
+    int found = 0;
+    for (int game = 0; game < 3000 && found < 60; ++game) {
+        const int n = 6 + 2 * (game % 2);
+        const std::int32_t side = PlayRandomGame(plain, positions, n, 4 + game % 12);
+        // Some move of the side to move leaves the opponent without a move.
+        bool passAfterMove = false;
+        int moves = 0;
+        for (int c = 1; c <= n; ++c) {
+            for (int r = 1; r <= n; ++r) {
+                if (!plain.IsLegalMove(c, r, side))
+                    continue;
+                ++moves;
+                probe.SetSize(n);
+                probe.Field = plain.Field;
+                probe.PlayMove(c, r, side);
+                passAfterMove = passAfterMove || !probe.HasLegalMove(-side);
+            }
+        }
+        if (!passAfterMove || moves < 2)
+            continue;
+        ++found;
+        fast.SetSize(n);
+        fast.Field = plain.Field;
+        for (std::int32_t level = 2; level <= 9; ++level) {
+            std::int32_t c = 0, r = 0;
+            plainRandom.Seed(level);
+            fastRandom.Seed(level);
+            plain.FindMove(c, r, level, side);
+            fast.FindMove(c, r, level, side);
+            ASSERT_EQ(RootText(fast.RootValues), RootText(plain.RootValues)) << "level " << level;
+        }
+    }
+    EXPECT_GE(found, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Exactness, ::testing::Range(4, 25),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
 
