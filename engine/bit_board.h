@@ -22,6 +22,8 @@ class TBitBoard {
 public:
     using TMove = std::int16_t;   // a bit index
 
+    // The shallowest node, by plies below it, worth a look in the table.
+    static constexpr int TableDepth = 4;
     static constexpr bool SolvesLastCell = true;
 
     void Shape(int) {}

@@ -119,16 +119,13 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
         m_stopped = true;
     TMove* replies = &m_moves[0];
     const int count = Board.GenerateMovesInOrder(-1, replies);
-    // 1. The first reply in the fixed order that reaches the bound, found with
-    //    narrow windows, then searched for its exact value, which lies at or
-    //    below what the narrow window gave.
+    // 1. The first reply in the fixed order that reaches the bound, with its
+    //    exact value; the others only show that they stay above it.
     std::int32_t low = Infinity;   // the value lies at or above this
     if (bound > -TReversiNoValue) {
         for (int i = 0; i < count; ++i) {
             Board.Make(replies[i], -1);
-            std::int32_t v = Search(false, depth - 1, bound, bound + 1, +1, count);
-            if (!m_stopped && v <= bound)
-                v = Search(false, depth - 1, -Infinity, v + 1, +1, count);
+            const std::int32_t v = Search(false, depth - 1, -Infinity, bound + 1, +1, count);
             Board.Unmake(replies[i], -1);
             if (m_stopped || v <= bound)
                 return v;
@@ -139,7 +136,7 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     if (count == 0)
         return -Search(false, depth, -Infinity, Infinity, -1, 0);
     // 3. No reply reaches the bound: the exact minimum, at or above the
-    //    lowest the narrow windows gave.
+    //    lowest of what the replies showed.
     if (low == Infinity)
         low = bound + 1;
     return -Search(false, depth, -Infinity, -(low - 1), -1, 0);
@@ -168,7 +165,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             return Board.LastCellValue(mover, passed);
     // Near the end of the game the table and the ordering cost more than
     // they save.
-    const bool shallowEnd = effective == whole && empty < REVERSI_END_TABLE;
+    const bool shallowEnd = (effective == whole && empty < REVERSI_END_TABLE) || depth < TBoard::TableDepth;
     --depth;
     const std::uint64_t key = Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0);
     if (!shallowEnd)

@@ -13,6 +13,8 @@
 class TMailboxBoard {
 public:
     using TMove = std::int16_t;   // a cell index
+    // The shallowest node, by plies below it, worth a look in the table.
+    static constexpr int TableDepth = 3;
     static constexpr bool SolvesLastCell = false;
     std::int32_t LastCellValue(int, bool) const { return 0; }
 
