@@ -39,6 +39,8 @@ public:
     int GenerateMoves(int mover, TMove* out) const;
     int GenerateMovesInOrder(int mover, TMove* out) const;   // in the fixed move order
     int Mobility(int mover) const;
+    // Evaluate after mover's move, from mover's point of view.
+    std::int32_t ScoreMove(TMove square, int mover) const;
     // The value for mover of a position with one empty cell, played out.
     std::int32_t LastCellValue(int mover, bool passed) const;
 
@@ -47,6 +49,7 @@ public:
 
 private:
     std::uint64_t MoveSet(int mover) const;
+    std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
 
     std::uint64_t m_own = 0;   // the searching side's pieces
     std::uint64_t m_opp = 0;
@@ -178,14 +181,28 @@ inline std::uint64_t TBitBoard::Hash() const
 
 inline std::int32_t TBitBoard::Evaluate() const
 {
-    const std::uint64_t empty = ~(m_own | m_opp);
+    return EvaluateSets(m_own, m_opp);
+}
+
+inline std::int32_t TBitBoard::EvaluateSets(std::uint64_t own, std::uint64_t opp) const
+{
+    const std::uint64_t empty = ~(own | opp);
     const std::uint64_t nearEmpty = BitBoardCells::Neighbours(empty);
     const std::uint64_t frontier = BitBoardCells::InteriorCells & nearEmpty;
     const std::uint64_t enclosed = BitBoardCells::InteriorCells & ~nearEmpty;
-    return REVERSI_POPCOUNT(m_own & enclosed) - REVERSI_POPCOUNT(m_opp & enclosed)
-        - REVERSI_POPCOUNT(m_own & frontier) + REVERSI_POPCOUNT(m_opp & frontier)
-        + m_edgeWeight * (REVERSI_POPCOUNT(m_own & BitBoardCells::EdgeCells) - REVERSI_POPCOUNT(m_opp & BitBoardCells::EdgeCells))
-        + m_cornerWeight * (REVERSI_POPCOUNT(m_own & BitBoardCells::CornerCells) - REVERSI_POPCOUNT(m_opp & BitBoardCells::CornerCells));
+    return REVERSI_POPCOUNT(own & enclosed) - REVERSI_POPCOUNT(opp & enclosed)
+        - REVERSI_POPCOUNT(own & frontier) + REVERSI_POPCOUNT(opp & frontier)
+        + m_edgeWeight * (REVERSI_POPCOUNT(own & BitBoardCells::EdgeCells) - REVERSI_POPCOUNT(opp & BitBoardCells::EdgeCells))
+        + m_cornerWeight * (REVERSI_POPCOUNT(own & BitBoardCells::CornerCells) - REVERSI_POPCOUNT(opp & BitBoardCells::CornerCells));
+}
+
+inline std::int32_t TBitBoard::ScoreMove(TMove square, int mover) const
+{
+    const std::uint64_t p = mover > 0 ? m_own : m_opp;
+    const std::uint64_t o = mover > 0 ? m_opp : m_own;
+    const std::uint64_t flips = BitBoardCells::Flips(square, p, o);
+    const std::uint64_t after = p | flips | (std::uint64_t(1) << square);
+    return mover > 0 ? EvaluateSets(after, o & ~flips) : -EvaluateSets(o & ~flips, after);
 }
 
 inline std::uint64_t TBitBoard::MoveSet(int mover) const

@@ -21,7 +21,6 @@
 #include <functional>
 #include <vector>
 #define REVERSI_ORDER_DEPTH 3
-#define REVERSI_MOBILITY 0
 #define REVERSI_IID 4
 #define REVERSI_END_TABLE 5
 
@@ -182,9 +181,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     if (depth == 1) {
         std::int32_t best = -Infinity;
         for (int i = 0; i < count; ++i) {
-            Board.Make(moves[i], mover);
-            const std::int32_t v = mover * Board.Evaluate();
-            Board.Unmake(moves[i], mover);
+            const std::int32_t v = Board.ScoreMove(moves[i], mover);
             ++Nodes;
             if (v > best) {
                 best = v;
@@ -262,9 +259,11 @@ void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, 
         std::int32_t s = 0;
         if (moves[i] == first) {
             s = Infinity;
+        } else if (score && !endgame) {
+            s = Board.ScoreMove(moves[i], mover);
         } else if (score) {
             Board.Make(moves[i], mover);
-            s = endgame ? -Board.Mobility(-mover) : mover * Board.Evaluate() - REVERSI_MOBILITY * Board.Mobility(-mover);
+            s = -Board.Mobility(-mover);
             Board.Unmake(moves[i], mover);
         }
         // Insert, keeping the list sorted by falling score.

@@ -43,6 +43,14 @@ public:
 
     void Make(TMove cell, int mover);
     void Unmake(TMove cell, int mover);
+    // Evaluate after mover's move, from mover's point of view.
+    std::int32_t ScoreMove(TMove cell, int mover)
+    {
+        Make(cell, mover);
+        const std::int32_t score = mover * Evaluate();
+        Unmake(cell, mover);
+        return score;
+    }
 
 private:
     enum TKind : std::uint8_t { Border, Interior, Edge, Corner };
