@@ -117,7 +117,8 @@ void RegisterSample(const std::string& prefix, std::int32_t level)
 
 // The owner's hook, called once per min node by the plain search and every
 // few hundred nodes by the fast one: none, one that only counts its calls,
-// and one that reads the clock as the window's throttle does.
+// and one that reads the clock as the window's throttle does and reports the
+// longest time between two calls.
 void RegisterHookCost()
 {
     const TBenchPosition& position = Position("mid1");
@@ -133,12 +134,52 @@ void RegisterHookCost()
             state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("hook/clock" + suffix).c_str(), [&position, plain](benchmark::State& state) {
+            // The longest the window waits between two calls.
             auto last = std::chrono::steady_clock::now();
-            SearchMove(state, position, level, plain, [&last] {
+            std::chrono::steady_clock::duration longest{};
+            SearchMove(state, position, level, plain, [&last, &longest] {
                 const auto now = std::chrono::steady_clock::now();
-                if (now - last > std::chrono::milliseconds(5))
-                    last = now;
+                longest = std::max(longest, now - last);
+                last = now;
             });
+            state.counters["longest_gap_us"] = std::chrono::duration<double, std::micro>(longest).count();
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
+// How long a level-11 search goes on after the owner sets the stop flag, on
+// the slowest position of the level-11 sample.
+void RegisterStop()
+{
+    const TBenchPosition& position = Position("l11-m20-s109");
+    for (bool plain : {true, false}) {
+        const std::string name = std::string("stop/l11-m20-s109/L11/") + SearchName(plain);
+        benchmark::RegisterBenchmark(name.c_str(), [&position, plain](benchmark::State& state) {
+            TRandom random(1);
+            TReversi engine(random);
+            engine.UsePlainSearch = plain;
+            SetBoardText(engine, position.Rows);
+            bool stop = false;
+            int calls = 0;
+            std::chrono::steady_clock::time_point stopped;
+            engine.StopFlag = &stop;
+            engine.OnProcessMessages = [&] {
+                if (++calls == 20) {
+                    stop = true;
+                    stopped = std::chrono::steady_clock::now();
+                }
+            };
+            double longest = 0;
+            for (auto _ : state) {
+                stop = false;
+                calls = 0;
+                std::int32_t c = 0;
+                std::int32_t r = 0;
+                engine.FindMove(c, r, 11, ComputerPiece);
+                const std::chrono::duration<double, std::micro> after = std::chrono::steady_clock::now() - stopped;
+                longest = std::max(longest, after.count());
+            }
+            state.counters["after_stop_us"] = longest;
         })->Unit(benchmark::kMicrosecond);
     }
 }
@@ -154,6 +195,7 @@ int main(int argc, char** argv)
         RegisterSearch("big24", 2, 8);
         RegisterSample("l11-", 11);
         RegisterHookCost();
+        RegisterStop();
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

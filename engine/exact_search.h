@@ -1,14 +1,20 @@
 #pragma once
 
-// The exact search under the root's children. A node of the plain search that
+// The exact search behind the root's moves. A node of the plain search that
 // receives the bound B returns its exact depth-limited minimax value x when x
-// lies on the near side of B, and otherwise only some value on the far side,
-// which its parent then ignores. So the root's children may ask for each of
-// their children's values with any correct search of the same tree: this one
-// is alpha-beta with both bounds, principal variation search, a table of the
-// positions already searched and better move ordering. The tree is the plain
-// search's exactly: a leaf at depth 1 is Evaluate even when the game is over,
-// a pass uses one ply, and two passes in a row score the piece difference.
+// lies on the near side of B, and otherwise some value on the far side, which
+// its parent then ignores. A root move's node, a min node, keeps the running
+// minimum of its replies in the fixed order and returns it as soon as it falls
+// to the root's best so far. Its value is therefore the exact value of the
+// first reply, in that order, whose value reaches the root's best, or else the
+// exact minimum of all replies. RootChildValue computes just that, and every
+// value it needs below comes from a correct search of the same tree: alpha-beta
+// with both bounds, principal variation search, a table of the positions
+// already searched, shallower searches to find a first move, and sorting by
+// the evaluation after the move (by the fewest replies in the endgame). The
+// tree is the plain search's exactly: a leaf at depth 1 is Evaluate even when
+// the game is over, a pass uses one ply, and two passes in a row score the
+// piece difference.
 //
 // Values are negamax values: from the point of view of the side to move.
 // mover is +1 where the searching side moves (a max node), -1 where its
@@ -20,15 +26,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-#define REVERSI_ORDER_DEPTH 3
-#define REVERSI_IID 4
-#define REVERSI_END_TABLE 5
-
-
-
-
-
-
 
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__POPCNT__)
 // The population count instruction where the processor has it, chosen when
@@ -72,7 +69,14 @@ public:
 
 private:
     static constexpr std::int32_t Infinity = 1 << 20;
-    static constexpr std::int32_t TReversiNoValue = 100000;
+    // The root's bound before any root move has a value.
+    static constexpr std::int32_t NoBound = -100000;
+    // The plies below a node from which its moves are sorted by the position
+    // after them, and from which a shallower search picks its first move.
+    static constexpr int OrderDepth = 3;
+    static constexpr int ShallowSearchDepth = 4;
+    // Fewer empty cells than this: no table and no sorting in the endgame.
+    static constexpr int EndgameTableEmpties = 5;
     static constexpr int HookInterval = 512;
     static constexpr std::uint64_t PassedKey = 0x2545F4914F6CDD1Dull;
     static constexpr std::uint64_t MoverKey = 0x9FB21C651E98DF25ull;
@@ -121,7 +125,7 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     // 1. The first reply in the fixed order that reaches the bound, with its
     //    exact value; the others only show that they stay above it.
     std::int32_t low = Infinity;   // the value lies at or above this
-    if (bound > -TReversiNoValue) {
+    if (bound > NoBound) {
         for (int i = 0; i < count; ++i) {
             Board.Make(replies[i], -1);
             const std::int32_t v = Search(false, depth - 1, -Infinity, bound + 1, +1, count);
@@ -164,7 +168,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             return Board.LastCellValue(mover, passed);
     // Near the end of the game the table and the ordering cost more than
     // they save.
-    const bool shallowEnd = (effective == whole && empty < REVERSI_END_TABLE) || depth < TBoard::TableDepth;
+    const bool shallowEnd = (effective == whole && empty < EndgameTableEmpties) || depth < TBoard::TableDepth;
     --depth;
     const std::uint64_t key = Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0);
     if (!shallowEnd)
@@ -204,7 +208,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     }
     // 7. Without a remembered best move, a shallower search finds one where
     //    the window is open.
-    if (first < 0 && depth >= REVERSI_IID && beta - alpha > 1 && effective < whole) {
+    if (first < 0 && depth >= ShallowSearchDepth && beta - alpha > 1 && effective < whole) {
         Search(passed, depth - 1, alpha, beta, mover, top);
         if (const TTranspositionTable::TEntry* entry = m_table.Find(key))
             first = entry->Move;
@@ -254,7 +258,7 @@ void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, 
     // The best move of an earlier visit, then, deep enough to pay, by the
     // position after the move: fewest replies in the endgame, else the
     // evaluation. Ties keep the fixed order.
-    const bool score = depth >= REVERSI_ORDER_DEPTH;
+    const bool score = depth >= OrderDepth;
     for (int i = 0; i < count; ++i) {
         std::int32_t s = 0;
         if (moves[i] == first) {

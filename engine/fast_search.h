@@ -1,13 +1,12 @@
 #pragma once
 
-// The search the game plays with. The root and the root's children are the
-// plain search's own (search.cpp): the same order, bounds, early returns,
-// passes, corner penalty and tie-breaks, so every root move gets exactly the
-// plain search's value and the same random draws choose the same move. Only
-// the values the root's children ask of their own children come from here,
-// from an exact alpha-beta search (exact_search.h) on a board of its own: bit
-// sets on the classic 8 x 8 board, an array with running evaluation sums on
-// every other size.
+// The search the game plays with. The root is the plain search's own
+// (search.cpp): the same order, bound, corner penalty and tie-breaks. Each root
+// move's value, MinValue of the plain search, comes from here instead, exactly
+// as the plain search would compute it (exact_search.h), so the same random
+// draws choose the same move. The search runs on a board of its own: bit sets
+// on the classic 8 x 8 board, an array with running evaluation sums on every
+// other size.
 
 #include "bit_board.h"
 #include "exact_search.h"

@@ -35,7 +35,9 @@
 // node's child returns as soon as it falls to that best or below, a min node's
 // child as soon as it reaches it. Ties between root moves are broken by a coin
 // toss. Negative levels search |level| plies without cut-offs against the root
-// and take the lowest value, playing to lose.
+// and take the lowest value, playing to lose. The game searches with a faster
+// search that gives every root move exactly this value (fast_search.h); the
+// plain one stays as the reference for it (UsePlainSearch).
 //
 // The owner. The engine reports through hooks the owner sets: a new size was
 // set (the owner starts a new game), pending window messages may be processed
