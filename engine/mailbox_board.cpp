@@ -34,9 +34,9 @@ void TMailboxBoard::Shape(int n)
             }
         }
     }
-    // Every line of play is at most 2·N·N + 3 moves deep; each move flips at
-    // most 4·N cells.
-    const int plies = 2 * n * n + 4;
+    // Every line of play is at most 2·N·N + 3 plies deep (a search goes one
+    // further to sort its moves); each move flips at most 4·N cells.
+    const int plies = 2 * n * n + 8;
     m_undo.resize(plies);
     m_flips.resize(static_cast<std::size_t>(plies) * 4 * n);
     m_order.resize(n * n);

@@ -26,7 +26,6 @@ public:
     // The position of the working board.
     void Load(const TFieldState& work);
 
-    int Side() const { return m_n; }
     int Empties() const { return m_empty; }
     std::uint64_t Hash() const { return m_hash; }
     std::int32_t Evaluate() const

@@ -151,4 +151,5 @@ private:
     std::vector<bool> m_listed;   // cells already in the move-ordering list
     std::unique_ptr<TFastSearch> m_fast;
     bool m_fastChildren = false;  // the root's moves are valued by the fast search
+    std::string m_progress;       // the progress line
 };

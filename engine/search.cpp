@@ -20,10 +20,18 @@ std::int32_t GameLength(std::int32_t e)
 
 void TReversi::AllocateFlipLists(std::int32_t Depth)
 {
-    const int n = WorkField.Dim() - 2;
-    // Plies 0 .. Depth + 1, each with room for 4·N cells, 1-based.
-    FlipLists.assign(Depth + 2, std::vector<TCellPos>(4 * n + 1));
-    FlipCounts.assign(Depth + 2, 0);
+    const std::size_t plies = static_cast<std::size_t>(Depth) + 2;
+    const std::size_t room = 4 * static_cast<std::size_t>(WorkField.Dim() - 2) + 1;
+    // Plies 0 .. Depth + 1, each with room for 4·N cells, 1-based. The lists
+    // of earlier searches are kept, so a search allocates only when it goes
+    // deeper or the board is larger than before.
+    if (FlipLists.size() < plies)
+        FlipLists.resize(plies);
+    for (std::vector<TCellPos>& list : FlipLists)
+        if (list.size() < room)
+            list.resize(room);
+    if (FlipCounts.size() < plies)
+        FlipCounts.resize(plies);
 }
 
 bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level, std::int32_t s)
@@ -197,8 +205,13 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
         }
         UndoMove(c, r, d);
         ++movesDone;
-        if (!Stopped() && OnProgress)
-            OnProgress("Computer is thinking... " + std::to_string(movesDone * 100 / legal) + "%");
+        if (!Stopped() && OnProgress) {
+            // The text's room is kept from one search to the next.
+            m_progress.assign("Computer is thinking... ");
+            m_progress += std::to_string(movesDone * 100 / legal);
+            m_progress += '%';
+            OnProgress(m_progress);
+        }
     }
     return found;
 }

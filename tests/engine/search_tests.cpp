@@ -229,7 +229,7 @@ TEST_F(Search, LevelsBelowTheLowestPlayAsTheLowest)
     for (std::int32_t level : {-20, -25, INT_MIN}) {
         Find(level);
         EXPECT_EQ(engine.SearchDepth, 20) << level;
-        EXPECT_EQ(engine.FlipLists.size(), 22u) << level;
+        EXPECT_GE(engine.FlipLists.size(), 22u) << level;
     }
 }
 
