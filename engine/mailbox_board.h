@@ -43,13 +43,7 @@ public:
     void Make(TMove cell, int mover);
     void Unmake(TMove cell, int mover);
     // Evaluate after mover's move, from mover's point of view.
-    std::int32_t ScoreMove(TMove cell, int mover)
-    {
-        Make(cell, mover);
-        const std::int32_t score = mover * Evaluate();
-        Unmake(cell, mover);
-        return score;
-    }
+    std::int32_t ScoreMove(TMove cell, int mover) const;
 
 private:
     enum TKind : std::uint8_t { Border, Interior, Edge, Corner };
@@ -137,6 +131,48 @@ inline int TMailboxBoard::Mobility(int mover) const
     for (int i = 0; i < m_candidateCount; ++i)
         count += Legal(m_candidates[i], mover);
     return count;
+}
+
+inline std::int32_t TMailboxBoard::ScoreMove(TMove p, int mover) const
+{
+    // What Make would change in the sums, without making the move.
+    const int s = mover;
+    std::int32_t interior = m_interior;
+    std::int32_t edges = m_edges;
+    std::int32_t corners = m_corners;
+    for (int d = 0; d < 8; ++d) {
+        const int step = m_offsets[d];
+        const int next = p + step;
+        std::int8_t nextValue = m_cells[next];
+        // 1. The captured run in this direction.
+        if (nextValue == -s) {
+            int q = next + step;
+            while (m_cells[q] == -s)
+                q += step;
+            if (m_cells[q] == s) {
+                nextValue = static_cast<std::int8_t>(s);
+                for (int f = next; f != q; f += step) {
+                    if (m_kind[f] == Interior)
+                        interior += m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s;
+                    else if (m_kind[f] == Edge)
+                        edges += 2 * s;
+                    else
+                        corners += 2 * s;
+                }
+            }
+        }
+        // 2. The neighbour loses its last empty neighbour.
+        if (m_emptyNeighbours[next] == 1 && m_kind[next] == Interior && nextValue != EmptyCell)
+            interior += 2 * nextValue;
+    }
+    // 3. The placed piece.
+    if (m_kind[p] == Interior)
+        interior += m_emptyNeighbours[p] == 0 ? s : -s;
+    else if (m_kind[p] == Edge)
+        edges += s;
+    else
+        corners += s;
+    return mover * (interior + m_edgeWeight * edges + m_cornerWeight * corners);
 }
 
 inline void TMailboxBoard::Make(TMove p, int mover)
