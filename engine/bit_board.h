@@ -22,7 +22,9 @@ class TBitBoard {
 public:
     using TMove = std::int16_t;   // a bit index
 
-    // The shallowest node, by plies below it, worth a look in the table.
+    // The shallowest nodes, by plies below them, worth a look in the table
+    // and worth sorting their moves by the position after them.
+    static constexpr int OrderDepth = 3;
     static constexpr int TableDepth = 4;
     static constexpr bool SolvesLastCell = true;
 

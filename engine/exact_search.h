@@ -71,9 +71,8 @@ private:
     static constexpr std::int32_t Infinity = 1 << 20;
     // The root's bound before any root move has a value.
     static constexpr std::int32_t NoBound = -100000;
-    // The plies below a node from which its moves are sorted by the position
-    // after them, and from which a shallower search picks its first move.
-    static constexpr int OrderDepth = 3;
+    // The plies below a node from which a shallower search picks its first
+    // move.
     static constexpr int ShallowSearchDepth = 4;
     // Fewer empty cells than this: no table and no sorting in the endgame.
     static constexpr int EndgameTableEmpties = 5;
@@ -168,10 +167,11 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             return Board.LastCellValue(mover, passed);
     // Near the end of the game the table and the ordering cost more than
     // they save.
-    const bool shallowEnd = (effective == whole && empty < EndgameTableEmpties) || depth < TBoard::TableDepth;
+    const bool shallowEnd = effective == whole && empty < EndgameTableEmpties;
+    const bool useTable = !shallowEnd && depth >= TBoard::TableDepth;
     --depth;
     const std::uint64_t key = Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0);
-    if (!shallowEnd)
+    if (useTable)
         m_table.Prefetch(key);
     TMove* moves = &m_moves[top];
     const int count = Board.GenerateMoves(mover, moves);
@@ -197,7 +197,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     }
     // 6. A position searched before at this depth may answer at once.
     int first = -1;
-    if (const TTranspositionTable::TEntry* entry = shallowEnd ? nullptr : m_table.Find(key)) {
+    if (const TTranspositionTable::TEntry* entry = useTable ? m_table.Find(key) : nullptr) {
         first = entry->Move;
         if (entry->Depth == effective) {
             if (entry->Bound == TTranspositionTable::Exact
@@ -243,7 +243,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         }
     }
     // 9. Remember the result for this depth.
-    if (effective <= TTranspositionTable::MaxDepth && !shallowEnd)
+    if (effective <= TTranspositionTable::MaxDepth && useTable)
         m_table.Store(key, best, bestMove, effective,
                       best <= alphaBefore ? TTranspositionTable::Upper
                           : best >= beta  ? TTranspositionTable::Lower
@@ -258,7 +258,7 @@ void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, 
     // The best move of an earlier visit, then, deep enough to pay, by the
     // position after the move: fewest replies in the endgame, else the
     // evaluation. Ties keep the fixed order.
-    const bool score = depth >= OrderDepth;
+    const bool score = depth >= TBoard::OrderDepth;
     for (int i = 0; i < count; ++i) {
         std::int32_t s = 0;
         if (moves[i] == first) {

@@ -13,7 +13,9 @@
 class TMailboxBoard {
 public:
     using TMove = std::int16_t;   // a cell index
-    // The shallowest node, by plies below it, worth a look in the table.
+    // The shallowest nodes, by plies below them, worth a look in the table
+    // and worth sorting their moves by the position after them.
+    static constexpr int OrderDepth = 2;
     static constexpr int TableDepth = 3;
     static constexpr bool SolvesLastCell = false;
     std::int32_t LastCellValue(int, bool) const { return 0; }
