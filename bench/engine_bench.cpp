@@ -1,8 +1,11 @@
 // Time per computer move and nodes per second of the search on fixed
-// positions (bench/positions.txt), and the cost of the owner's message hook.
+// positions (bench/positions.txt), for the fast search the game plays with
+// and the plain reference search side by side, and the cost of the owner's
+// message hook.
 //
-//   build/bin/engine_bench                          everything
-//   build/bin/engine_bench --benchmark_filter=mid   the positions named mid*
+//   build/bin/engine_bench                               everything
+//   build/bin/engine_bench --benchmark_filter=/mid1/     the position mid1
+//   build/bin/engine_bench --benchmark_filter=/fast      the fast search only
 #include "bench_positions.h"
 #include "board_text.h"
 #include "reversi.h"
@@ -13,7 +16,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 
 namespace {
 
@@ -34,12 +36,24 @@ const TBenchPosition& Position(const std::string& label)
     throw std::runtime_error("no position " + label);
 }
 
+const char* SearchName(bool plain)
+{
+    return plain ? "plain" : "fast";
+}
+
+void ReportNodes(benchmark::State& state, std::uint64_t nodes)
+{
+    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
 // One computer move on the position per iteration.
-void SearchMove(benchmark::State& state, const TBenchPosition& position, std::int32_t level,
+void SearchMove(benchmark::State& state, const TBenchPosition& position, std::int32_t level, bool plain,
                 std::function<void()> hook)
 {
     TRandom random(1);
     TReversi engine(random);
+    engine.UsePlainSearch = plain;
     SetBoardText(engine, position.Rows);
     engine.OnProcessMessages = std::move(hook);
     std::uint64_t nodes = 0;
@@ -49,43 +63,125 @@ void SearchMove(benchmark::State& state, const TBenchPosition& position, std::in
         benchmark::DoNotOptimize(engine.FindMove(c, r, level, ComputerPiece));
         nodes += engine.NodeCount;
     }
-    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    ReportNodes(state, nodes);
 }
 
 void RegisterSearch(const std::string& label, std::int32_t from, std::int32_t to)
 {
     const TBenchPosition& position = Position(label);
     for (std::int32_t level = from; level <= to; ++level) {
-        const std::string name = "search/" + label + "/L" + std::to_string(level);
-        benchmark::RegisterBenchmark(name.c_str(), [&position, level](benchmark::State& state) {
-            SearchMove(state, position, level, nullptr);
-        })->Unit(benchmark::kMicrosecond);
+        for (bool plain : {true, false}) {
+            const std::string name = "search/" + label + "/L" + std::to_string(level) + "/" + SearchName(plain);
+            benchmark::RegisterBenchmark(name.c_str(), [&position, level, plain](benchmark::State& state) {
+                SearchMove(state, position, level, plain, nullptr);
+            })->Unit(benchmark::kMicrosecond);
+        }
     }
 }
 
-// The owner's hook, called once per min node: none, one that only counts its
-// calls, and one that reads the clock as the window's throttle does.
+// All positions whose label starts with `prefix`, one move each per
+// iteration; the slowest position's time is reported beside the total.
+void RegisterSample(const std::string& prefix, std::int32_t level)
+{
+    for (bool plain : {true, false}) {
+        const std::string name = "sample/" + prefix + "*/L" + std::to_string(level) + "/" + SearchName(plain);
+        benchmark::RegisterBenchmark(name.c_str(), [prefix, level, plain](benchmark::State& state) {
+            TRandom random(1);
+            TReversi engine(random);
+            engine.UsePlainSearch = plain;
+            std::uint64_t nodes = 0;
+            double slowest = 0;
+            int count = 0;
+            for (auto _ : state) {
+                count = 0;
+                for (const TBenchPosition& p : Positions()) {
+                    if (p.Label.compare(0, prefix.size(), prefix) != 0)
+                        continue;
+                    SetBoardText(engine, p.Rows);
+                    std::int32_t c = 0;
+                    std::int32_t r = 0;
+                    const auto start = std::chrono::steady_clock::now();
+                    benchmark::DoNotOptimize(engine.FindMove(c, r, level, ComputerPiece));
+                    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                    slowest = std::max(slowest, took.count());
+                    nodes += engine.NodeCount;
+                    ++count;
+                }
+            }
+            ReportNodes(state, nodes);
+            state.counters["positions"] = count;
+            state.counters["slowest_ms"] = slowest * 1000;
+        })->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+}
+
+// The owner's hook, called once per min node by the plain search and every
+// few hundred nodes by the fast one: none, one that only counts its calls,
+// and one that reads the clock as the window's throttle does and reports the
+// longest time between two calls.
 void RegisterHookCost()
 {
     const TBenchPosition& position = Position("mid1");
     const std::int32_t level = 8;
-    benchmark::RegisterBenchmark("hook/none/mid1/L8", [&position](benchmark::State& state) {
-        SearchMove(state, position, level, nullptr);
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("hook/count/mid1/L8", [&position](benchmark::State& state) {
-        std::uint64_t calls = 0;
-        SearchMove(state, position, level, [&calls] { ++calls; });
-        state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("hook/clock/mid1/L8", [&position](benchmark::State& state) {
-        auto last = std::chrono::steady_clock::now();
-        SearchMove(state, position, level, [&last] {
-            const auto now = std::chrono::steady_clock::now();
-            if (now - last > std::chrono::milliseconds(5))
+    for (bool plain : {true, false}) {
+        const std::string suffix = std::string("/mid1/L8/") + SearchName(plain);
+        benchmark::RegisterBenchmark(("hook/none" + suffix).c_str(), [&position, plain](benchmark::State& state) {
+            SearchMove(state, position, level, plain, nullptr);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("hook/count" + suffix).c_str(), [&position, plain](benchmark::State& state) {
+            std::uint64_t calls = 0;
+            SearchMove(state, position, level, plain, [&calls] { ++calls; });
+            state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("hook/clock" + suffix).c_str(), [&position, plain](benchmark::State& state) {
+            // The longest the window waits between two calls.
+            auto last = std::chrono::steady_clock::now();
+            std::chrono::steady_clock::duration longest{};
+            SearchMove(state, position, level, plain, [&last, &longest] {
+                const auto now = std::chrono::steady_clock::now();
+                longest = std::max(longest, now - last);
                 last = now;
-        });
-    })->Unit(benchmark::kMicrosecond);
+            });
+            state.counters["longest_gap_us"] = std::chrono::duration<double, std::micro>(longest).count();
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
+// How long a level-11 search goes on after the owner sets the stop flag, on
+// the slowest position of the level-11 sample.
+void RegisterStop()
+{
+    const TBenchPosition& position = Position("l11-m20-s109");
+    for (bool plain : {true, false}) {
+        const std::string name = std::string("stop/l11-m20-s109/L11/") + SearchName(plain);
+        benchmark::RegisterBenchmark(name.c_str(), [&position, plain](benchmark::State& state) {
+            TRandom random(1);
+            TReversi engine(random);
+            engine.UsePlainSearch = plain;
+            SetBoardText(engine, position.Rows);
+            bool stop = false;
+            int calls = 0;
+            std::chrono::steady_clock::time_point stopped;
+            engine.StopFlag = &stop;
+            engine.OnProcessMessages = [&] {
+                if (++calls == 20) {
+                    stop = true;
+                    stopped = std::chrono::steady_clock::now();
+                }
+            };
+            double longest = 0;
+            for (auto _ : state) {
+                stop = false;
+                calls = 0;
+                std::int32_t c = 0;
+                std::int32_t r = 0;
+                engine.FindMove(c, r, 11, ComputerPiece);
+                const std::chrono::duration<double, std::micro> after = std::chrono::steady_clock::now() - stopped;
+                longest = std::max(longest, after.count());
+            }
+            state.counters["after_stop_us"] = longest;
+        })->Unit(benchmark::kMicrosecond);
+    }
 }
 
 } // namespace
@@ -95,9 +191,11 @@ int main(int argc, char** argv)
     try {
         for (const char* label : {"start", "mid1", "mid2", "mid3", "e12-1", "e12-2", "e12-3"})
             RegisterSearch(label, 2, 11);
-        RegisterSearch("big16", 2, 7);
-        RegisterSearch("big24", 2, 7);
+        RegisterSearch("big16", 2, 8);
+        RegisterSearch("big24", 2, 8);
+        RegisterSample("l11-", 11);
         RegisterHookCost();
+        RegisterStop();
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -1,6 +1,8 @@
 // The board and the rules of play: the shown board and the working board.
 #include "reversi.h"
 
+#include "fast_search.h"
+
 namespace {
 
 // The length K - 1 of the capturing run from (c, r) in direction d for side
@@ -17,7 +19,9 @@ int CapturingRun(const TFieldState& board, int c, int r, int d, std::int32_t s)
 
 } // namespace
 
-TReversi::TReversi(TRandom& random) : m_random(random) {}
+TReversi::TReversi(TRandom& random) : m_random(random), m_fast(std::make_unique<TFastSearch>()) {}
+
+TReversi::~TReversi() = default;
 
 void TReversi::SetSize(std::int32_t NewSize)
 {

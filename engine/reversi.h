@@ -35,7 +35,9 @@
 // node's child returns as soon as it falls to that best or below, a min node's
 // child as soon as it reaches it. Ties between root moves are broken by a coin
 // toss. Negative levels search |level| plies without cut-offs against the root
-// and take the lowest value, playing to lose.
+// and take the lowest value, playing to lose. The game searches with a faster
+// search that gives every root move exactly this value (fast_search.h); the
+// plain one stays as the reference for it (UsePlainSearch).
 //
 // The owner. The engine reports through hooks the owner sets: a new size was
 // set (the owner starts a new game), pending window messages may be processed
@@ -47,8 +49,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TFastSearch;
 
 // One root move of the last search with the value it was compared by.
 struct TRootValue {
@@ -61,6 +66,7 @@ class TReversi {
 public:
     // Starts without a board: Size is -2 until the first SetSize.
     explicit TReversi(TRandom& random);
+    ~TReversi();
 
     TReversi(const TReversi&) = delete;
     TReversi& operator=(const TReversi&) = delete;
@@ -102,6 +108,9 @@ public:
     void BuildMoveOrder();
     void AddToMoveOrder(std::int32_t Column, std::int32_t Row);
 
+    // The plain search, kept as the reference for the fast one the game uses.
+    bool UsePlainSearch = false;
+
     // The lowest level the search plays; lower levels are searched as this one.
     static constexpr std::int32_t LowestLevel = -20;
     // A node's value before it has found a move.
@@ -136,7 +145,11 @@ private:
     bool FindGreedyMove(std::int32_t& Column, std::int32_t& Row);
     bool FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level);
     bool Stopped() const { return StopFlag != nullptr && *StopFlag; }
+    void BeginFastSearch(std::int32_t Depth);
 
     TRandom& m_random;
     std::vector<bool> m_listed;   // cells already in the move-ordering list
+    std::unique_ptr<TFastSearch> m_fast;
+    bool m_fastChildren = false;  // the root's moves are valued by the fast search
+    std::string m_progress;       // the progress line
 };

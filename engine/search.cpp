@@ -1,6 +1,8 @@
 // The computer's move search: random, greedy, losing and thinking levels.
 #include "reversi.h"
 
+#include "fast_search.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,10 +20,18 @@ std::int32_t GameLength(std::int32_t e)
 
 void TReversi::AllocateFlipLists(std::int32_t Depth)
 {
-    const int n = WorkField.Dim() - 2;
-    // Plies 0 .. Depth + 1, each with room for 4·N cells, 1-based.
-    FlipLists.assign(Depth + 2, std::vector<TCellPos>(4 * n + 1));
-    FlipCounts.assign(Depth + 2, 0);
+    const std::size_t plies = static_cast<std::size_t>(Depth) + 2;
+    const std::size_t room = 4 * static_cast<std::size_t>(WorkField.Dim() - 2) + 1;
+    // Plies 0 .. Depth + 1, each with room for 4·N cells, 1-based. The lists
+    // of earlier searches are kept, so a search allocates only when it goes
+    // deeper or the board is larger than before.
+    if (FlipLists.size() < plies)
+        FlipLists.resize(plies);
+    for (std::vector<TCellPos>& list : FlipLists)
+        if (list.size() < room)
+            list.resize(room);
+    if (FlipCounts.size() < plies)
+        FlipCounts.resize(plies);
 }
 
 bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level, std::int32_t s)
@@ -44,19 +54,33 @@ bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Le
     SearchEndgame = false;
     NodeCount = 0;
     // 5.-6. Choose by level.
+    bool found;
     if (Level < 0)
-        return FindLosingMove(Column, Row, SearchDepth);
-    if (Level == 0)
-        return FindRandomMove(Column, Row);
-    if (Level == 1)
-        return FindGreedyMove(Column, Row);
-    return FindThinkingMove(Column, Row, Level);
+        found = FindLosingMove(Column, Row, SearchDepth);
+    else if (Level == 0)
+        found = FindRandomMove(Column, Row);
+    else if (Level == 1)
+        found = FindGreedyMove(Column, Row);
+    else
+        found = FindThinkingMove(Column, Row, Level);
+    if (m_fastChildren)
+        NodeCount += m_fast->Nodes();
+    m_fastChildren = false;
+    return found;
+}
+
+void TReversi::BeginFastSearch(std::int32_t Depth)
+{
+    m_fastChildren = !UsePlainSearch;
+    if (m_fastChildren)
+        m_fast->Begin(*this, Depth);
 }
 
 bool TReversi::FindLosingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t p)
 {
     const int n = WorkField.Dim() - 2;
     bool found = false;
+    BeginFastSearch(p);
     // 1. Nothing found yet.
     std::int32_t best = NoValue;
     // 2. Every move gets its full value; the lowest wins.
@@ -160,6 +184,7 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
         d = 1;
     SearchDepth = d;
     SearchEndgame = endgame;
+    BeginFastSearch(d);
     // 8. Every root move, each child bounded by the best so far.
     bool found = false;
     int movesDone = 0;
@@ -180,8 +205,13 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
         }
         UndoMove(c, r, d);
         ++movesDone;
-        if (!Stopped() && OnProgress)
-            OnProgress("Computer is thinking... " + std::to_string(movesDone * 100 / legal) + "%");
+        if (!Stopped() && OnProgress) {
+            // The text's room is kept from one search to the next.
+            m_progress.assign("Computer is thinking... ");
+            m_progress += std::to_string(movesDone * 100 / legal);
+            m_progress += '%';
+            OnProgress(m_progress);
+        }
     }
     return found;
 }
@@ -230,6 +260,9 @@ std::int32_t TReversi::MinValue(bool Passed, std::int32_t Depth, std::int32_t Bo
     // 3. A leaf.
     if (Depth == 1)
         return Evaluate();
+    // A root move's value from the fast search, where it pays.
+    if (m_fastChildren && Depth >= 3)
+        return m_fast->RootChildValue(WorkField, Depth, Bound);
     // 4. One ply down.
     --Depth;
     std::int32_t best = NoValue;

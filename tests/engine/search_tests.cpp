@@ -229,7 +229,7 @@ TEST_F(Search, LevelsBelowTheLowestPlayAsTheLowest)
     for (std::int32_t level : {-20, -25, INT_MIN}) {
         Find(level);
         EXPECT_EQ(engine.SearchDepth, 20) << level;
-        EXPECT_EQ(engine.FlipLists.size(), 22u) << level;
+        EXPECT_GE(engine.FlipLists.size(), 22u) << level;
     }
 }
 
@@ -249,8 +249,12 @@ TEST_F(Search, DepthBeyondTheEndOfTheGameChangesNoValue)
         EXPECT_EQ(engine.RootValues[i].Value, shallow[i].Value) << i;
 }
 
-TEST_F(Search, StopFlagEndsTheSearchPromptly)
+// The plain search and the fast one the game uses.
+class Stopping : public Search, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Stopping, StopFlagEndsTheSearchPromptly)
 {
+    engine.UsePlainSearch = GetParam();
     SetBoardText(engine, mid1Text);
     bool stop = false;
     engine.StopFlag = &stop;
@@ -261,19 +265,19 @@ TEST_F(Search, StopFlagEndsTheSearchPromptly)
     engine.OnProcessMessages = [&] {
         if (stop)
             ++callsAfterStop;
-        if (++calls == 2000)
+        if (++calls == 5)
             stop = true;
     };
-    const std::size_t progressBefore = progress.size();
     Find(11);
     EXPECT_TRUE(stop);
     EXPECT_EQ(callsAfterStop, 0);
-    EXPECT_LT(engine.NodeCount, 20000u);   // level 11 takes millions otherwise
-    EXPECT_LE(progress.size(), progressBefore + 1);
+    EXPECT_LT(engine.NodeCount, 20000u);   // level 11 takes a million and more otherwise
+    EXPECT_LE(progress.size(), 1u);
 }
 
-TEST_F(Search, ResizeDuringTheSearchStaysOnTheWorkingBoard)
+TEST_P(Stopping, ResizeDuringTheSearchStaysOnTheWorkingBoard)
 {
+    engine.UsePlainSearch = GetParam();
     for (std::int32_t newSize : {4, 24}) {
         SetBoardText(engine, mid1Text);
         const TFieldState before = engine.Field;
@@ -281,7 +285,7 @@ TEST_F(Search, ResizeDuringTheSearchStaysOnTheWorkingBoard)
         engine.StopFlag = &stop;
         int calls = 0;
         engine.OnProcessMessages = [&] {
-            if (++calls == 50) {
+            if (++calls == 3) {
                 // What the window does on a confirmed size change.
                 stop = true;
                 engine.SetSize(newSize);
@@ -290,12 +294,15 @@ TEST_F(Search, ResizeDuringTheSearchStaysOnTheWorkingBoard)
         };
         std::int32_t c = 0;
         std::int32_t r = 0;
-        engine.FindMove(c, r, 8, ComputerPiece);
+        engine.FindMove(c, r, 10, ComputerPiece);
         EXPECT_EQ(engine.Size, newSize);
         EXPECT_TRUE(engine.WorkField == before);
         engine.OnProcessMessages = nullptr;
         engine.StopFlag = nullptr;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Searches, Stopping, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Plain" : "Fast"; });
 
 } // namespace

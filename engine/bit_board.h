@@ -1,0 +1,283 @@
+#pragma once
+
+// The fast search's board for the classic 8 x 8 size: two 64-bit sets, the
+// searching side's pieces and the opponent's; bit (row - 1) · 8 + (column - 1)
+// stands for a cell. Moves, flips and the evaluation are a few shifts and
+// population counts.
+
+#include "field_state.h"
+#include "transposition_table.h"
+
+#include <cstdint>
+#include <vector>
+
+#if defined(__GNUC__)
+#define REVERSI_POPCOUNT(x) __builtin_popcountll(x)
+#else
+#include <bitset>
+#define REVERSI_POPCOUNT(x) static_cast<int>(std::bitset<64>(x).count())
+#endif
+
+class TBitBoard {
+public:
+    using TMove = std::int16_t;   // a bit index
+
+    // The shallowest nodes, by plies below them, worth a look in the table
+    // and worth sorting their moves by the position after them.
+    static constexpr int OrderDepth = 3;
+    static constexpr int TableDepth = 4;
+    static constexpr bool SolvesLastCell = true;
+
+    void Shape(int) {}
+    void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
+               const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows, int count);
+    void Load(const TFieldState& work);
+
+    int Empties() const { return REVERSI_POPCOUNT(~(m_own | m_opp)); }
+    std::uint64_t Hash() const;
+    std::int32_t Evaluate() const;
+    std::int32_t Material() const { return REVERSI_POPCOUNT(m_own) - REVERSI_POPCOUNT(m_opp); }
+
+    int GenerateMoves(int mover, TMove* out) const;
+    int GenerateMovesInOrder(int mover, TMove* out) const;   // in the fixed move order
+    int Mobility(int mover) const;
+    // Evaluate after mover's move, from mover's point of view.
+    std::int32_t ScoreMove(TMove square, int mover) const;
+    // The value for mover of a position with one empty cell, played out.
+    std::int32_t LastCellValue(int mover, bool passed) const;
+
+    void Make(TMove square, int mover);
+    void Unmake(TMove square, int mover);
+
+private:
+    std::uint64_t MoveSet(int mover) const;
+    std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
+
+    std::uint64_t m_own = 0;   // the searching side's pieces
+    std::uint64_t m_opp = 0;
+    std::int32_t m_side = 1;
+    std::int32_t m_cornerWeight = 0;
+    std::int32_t m_edgeWeight = 0;
+    TMove m_order[64] = {};    // the fixed move order
+    int m_orderCount = 0;
+    std::uint64_t m_flips[160] = {};   // per ply, the flipped pieces
+    int m_top = 0;
+};
+
+
+namespace BitBoardCells {
+
+constexpr std::uint64_t ColumnA = 0x0101010101010101ull;   // column 1
+constexpr std::uint64_t ColumnH = 0x8080808080808080ull;   // column 8
+constexpr std::uint64_t NotEdgeColumns = ~(ColumnA | ColumnH);
+constexpr std::uint64_t InteriorCells = 0x007E7E7E7E7E7E00ull;
+constexpr std::uint64_t CornerCells = 0x8100000000000081ull;
+constexpr std::uint64_t EdgeCells = 0xFF818181818181FFull & ~CornerCells;
+constexpr std::uint64_t CornerNeighbours = 0x42C300000000C342ull;
+constexpr std::uint64_t MiddleCells = ~(CornerCells | CornerNeighbours);
+
+// One step by S bits: +1 one column right, +8 one row down.
+template <int S>
+inline std::uint64_t Step(std::uint64_t b)
+{
+    if constexpr (S > 0)
+        return b << S;
+    else
+        return b >> -S;
+}
+
+// The opponent pieces a run in direction S may pass: a run that leaves the
+// board on one side and comes back on the other would pass column 1 or 8.
+template <int S>
+constexpr std::uint64_t RunMask = (S == 8 || S == -8) ? ~0ull : NotEdgeColumns;
+
+// The empty cells where p captures along direction S.
+template <int S>
+inline std::uint64_t DirectionMoves(std::uint64_t p, std::uint64_t o, std::uint64_t empty)
+{
+    const std::uint64_t run = o & RunMask<S>;
+    std::uint64_t t = run & Step<S>(p);
+    t |= run & Step<S>(t);
+    t |= run & Step<S>(t);
+    t |= run & Step<S>(t);
+    t |= run & Step<S>(t);
+    t |= run & Step<S>(t);
+    return empty & Step<S>(t);
+}
+
+inline std::uint64_t Moves(std::uint64_t p, std::uint64_t o)
+{
+    const std::uint64_t empty = ~(p | o);
+    return DirectionMoves<-9>(p, o, empty) | DirectionMoves<-1>(p, o, empty) | DirectionMoves<7>(p, o, empty)
+        | DirectionMoves<-8>(p, o, empty) | DirectionMoves<8>(p, o, empty) | DirectionMoves<-7>(p, o, empty)
+        | DirectionMoves<1>(p, o, empty) | DirectionMoves<9>(p, o, empty);
+}
+
+// The pieces a move on `from` captures along direction S.
+template <int S>
+inline std::uint64_t DirectionFlips(std::uint64_t from, std::uint64_t p, std::uint64_t o)
+{
+    const std::uint64_t run = o & RunMask<S>;
+    std::uint64_t flips = 0;
+    std::uint64_t x = Step<S>(from) & run;
+    while (x) {
+        flips |= x;
+        const std::uint64_t next = Step<S>(x);
+        if (next & p)
+            return flips;
+        x = next & run;
+    }
+    return 0;
+}
+
+inline std::uint64_t Flips(int square, std::uint64_t p, std::uint64_t o)
+{
+    const std::uint64_t from = std::uint64_t(1) << square;
+    return DirectionFlips<-9>(from, p, o) | DirectionFlips<-1>(from, p, o) | DirectionFlips<7>(from, p, o)
+        | DirectionFlips<-8>(from, p, o) | DirectionFlips<8>(from, p, o) | DirectionFlips<-7>(from, p, o)
+        | DirectionFlips<1>(from, p, o) | DirectionFlips<9>(from, p, o);
+}
+
+// The cells next to any cell of b.
+inline std::uint64_t Neighbours(std::uint64_t b)
+{
+    const std::uint64_t left = (b >> 1) & ~ColumnH;
+    const std::uint64_t right = (b << 1) & ~ColumnA;
+    const std::uint64_t row = b | left | right;
+    return left | right | (row >> 8) | (row << 8);
+}
+
+} // namespace BitBoardCells
+
+inline void TBitBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
+                             const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows,
+                             int count)
+{
+    m_side = side;
+    m_cornerWeight = cornerWeight;
+    m_edgeWeight = edgeWeight;
+    m_orderCount = 0;
+    for (int i = 1; i <= count && m_orderCount < 64; ++i)
+        m_order[m_orderCount++] = static_cast<TMove>((rows[i] - 1) * 8 + columns[i] - 1);
+}
+
+inline void TBitBoard::Load(const TFieldState& work)
+{
+    m_own = m_opp = 0;
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 1; r <= 8; ++r) {
+            const std::uint64_t bit = std::uint64_t(1) << ((r - 1) * 8 + c - 1);
+            if (work[c][r] == m_side)
+                m_own |= bit;
+            else if (work[c][r] == -m_side)
+                m_opp |= bit;
+        }
+    }
+    m_top = 0;
+}
+
+inline std::uint64_t TBitBoard::Hash() const
+{
+    return Mix64(m_own) ^ Mix64(m_opp ^ 0xA5A5A5A5A5A5A5A5ull) * 3;
+}
+
+inline std::int32_t TBitBoard::Evaluate() const
+{
+    return EvaluateSets(m_own, m_opp);
+}
+
+inline std::int32_t TBitBoard::EvaluateSets(std::uint64_t own, std::uint64_t opp) const
+{
+    const std::uint64_t empty = ~(own | opp);
+    const std::uint64_t nearEmpty = BitBoardCells::Neighbours(empty);
+    const std::uint64_t frontier = BitBoardCells::InteriorCells & nearEmpty;
+    const std::uint64_t enclosed = BitBoardCells::InteriorCells & ~nearEmpty;
+    return REVERSI_POPCOUNT(own & enclosed) - REVERSI_POPCOUNT(opp & enclosed)
+        - REVERSI_POPCOUNT(own & frontier) + REVERSI_POPCOUNT(opp & frontier)
+        + m_edgeWeight * (REVERSI_POPCOUNT(own & BitBoardCells::EdgeCells) - REVERSI_POPCOUNT(opp & BitBoardCells::EdgeCells))
+        + m_cornerWeight * (REVERSI_POPCOUNT(own & BitBoardCells::CornerCells) - REVERSI_POPCOUNT(opp & BitBoardCells::CornerCells));
+}
+
+inline std::int32_t TBitBoard::ScoreMove(TMove square, int mover) const
+{
+    const std::uint64_t p = mover > 0 ? m_own : m_opp;
+    const std::uint64_t o = mover > 0 ? m_opp : m_own;
+    const std::uint64_t flips = BitBoardCells::Flips(square, p, o);
+    const std::uint64_t after = p | flips | (std::uint64_t(1) << square);
+    return mover > 0 ? EvaluateSets(after, o & ~flips) : -EvaluateSets(o & ~flips, after);
+}
+
+inline std::uint64_t TBitBoard::MoveSet(int mover) const
+{
+    return mover > 0 ? BitBoardCells::Moves(m_own, m_opp) : BitBoardCells::Moves(m_opp, m_own);
+}
+
+inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
+{
+    // Corners first and the corners' diagonal neighbours last, as in the
+    // fixed move order; the order only speeds the search up.
+    const std::uint64_t moves = MoveSet(mover);
+    int count = 0;
+    for (const std::uint64_t group : {BitBoardCells::CornerCells, BitBoardCells::MiddleCells,
+                                      BitBoardCells::CornerNeighbours}) {
+        for (std::uint64_t left = moves & group; left != 0; left &= left - 1)
+            out[count++] = static_cast<TMove>(__builtin_ctzll(left));
+    }
+    return count;
+}
+
+inline int TBitBoard::GenerateMovesInOrder(int mover, TMove* out) const
+{
+    std::uint64_t left = MoveSet(mover);
+    int count = 0;
+    for (int i = 0; left != 0 && i < m_orderCount; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << m_order[i];
+        if (left & bit) {
+            out[count++] = m_order[i];
+            left &= ~bit;
+        }
+    }
+    return count;
+}
+
+inline int TBitBoard::Mobility(int mover) const
+{
+    return REVERSI_POPCOUNT(MoveSet(mover));
+}
+
+inline std::int32_t TBitBoard::LastCellValue(int mover, bool passed) const
+{
+    const std::uint64_t p = mover > 0 ? m_own : m_opp;
+    const std::uint64_t o = mover > 0 ? m_opp : m_own;
+    const int square = __builtin_ctzll(~(p | o));
+    const std::int32_t now = REVERSI_POPCOUNT(p) - REVERSI_POPCOUNT(o);
+    // 1. Mover fills the cell: the board is full.
+    if (const std::uint64_t flips = BitBoardCells::Flips(square, p, o))
+        return now + 2 * REVERSI_POPCOUNT(flips) + 1;
+    // 2. Neither can move after a pass: the game is over.
+    if (passed)
+        return now;
+    // 3. Mover passes and the opponent fills it, or cannot either.
+    if (const std::uint64_t flips = BitBoardCells::Flips(square, o, p))
+        return now - 2 * REVERSI_POPCOUNT(flips) - 1;
+    return now;
+}
+
+inline void TBitBoard::Make(TMove square, int mover)
+{
+    std::uint64_t& p = mover > 0 ? m_own : m_opp;
+    std::uint64_t& o = mover > 0 ? m_opp : m_own;
+    const std::uint64_t flips = BitBoardCells::Flips(square, p, o);
+    m_flips[m_top++] = flips;
+    p ^= flips | (std::uint64_t(1) << square);
+    o ^= flips;
+}
+
+inline void TBitBoard::Unmake(TMove square, int mover)
+{
+    std::uint64_t& p = mover > 0 ? m_own : m_opp;
+    std::uint64_t& o = mover > 0 ? m_opp : m_own;
+    const std::uint64_t flips = m_flips[--m_top];
+    p ^= flips | (std::uint64_t(1) << square);
+    o ^= flips;
+}

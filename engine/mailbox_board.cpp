@@ -1,0 +1,102 @@
+#include "mailbox_board.h"
+
+#include "transposition_table.h"
+
+#include <algorithm>
+
+void TMailboxBoard::Shape(int n)
+{
+    if (n == m_n)
+        return;
+    m_n = n;
+    m_stride = n + 2;
+    const int cells = m_stride * m_stride;
+    for (int d = 0; d < 8; ++d)
+        m_offsets[d] = Directions[d] * m_stride + Directions[d + 8];
+    m_cells.assign(cells, BorderCell);
+    m_kind.assign(cells, Border);
+    m_emptyNeighbours.assign(cells, 0);
+    m_boardNeighbours.assign(cells, 0);
+    m_zobrist.resize(2 * cells);
+    for (int i = 0; i < 2 * cells; ++i)
+        m_zobrist[i] = Mix64(0x5EED0000ull + i);
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            const int p = c * m_stride + r;
+            const bool columnEdge = c == 1 || c == n;
+            const bool rowEdge = r == 1 || r == n;
+            m_kind[p] = columnEdge && rowEdge ? Corner : columnEdge || rowEdge ? Edge : Interior;
+            for (int d = 0; d < 8; ++d) {
+                const int q = p + m_offsets[d];
+                const int qc = q / m_stride;
+                const int qr = q % m_stride;
+                m_boardNeighbours[p] += qc >= 1 && qc <= n && qr >= 1 && qr <= n;
+            }
+        }
+    }
+    // Every line of play is at most 2·N·N + 3 plies deep (a search goes one
+    // further to sort its moves); each move flips at most 4·N cells.
+    const int plies = 2 * n * n + 8;
+    m_undo.resize(plies);
+    m_flips.resize(static_cast<std::size_t>(plies) * 4 * n);
+    m_order.resize(n * n);
+    m_candidates.assign(n * n, 0);
+    m_candidateIndex.assign(cells, -1);
+}
+
+void TMailboxBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
+                          const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows,
+                          int count)
+{
+    m_side = side;
+    m_cornerWeight = cornerWeight;
+    m_edgeWeight = edgeWeight;
+    m_order.clear();
+    for (int i = 1; i <= count; ++i)
+        m_order.push_back(static_cast<TMove>(columns[i] * m_stride + rows[i]));
+}
+
+void TMailboxBoard::Load(const TFieldState& work)
+{
+    // 1. The cells, for the searching side.
+    std::fill(m_candidateIndex.begin(), m_candidateIndex.end(), -1);
+    m_interior = m_edges = m_corners = m_material = 0;
+    m_empty = 0;
+    m_hash = 0;
+    for (int c = 1; c <= m_n; ++c)
+        for (int r = 1; r <= m_n; ++r)
+            m_cells[c * m_stride + r] = static_cast<std::int8_t>(work[c][r] * m_side);
+    // 2. The neighbour counts and the running sums.
+    for (int c = 1; c <= m_n; ++c) {
+        for (int r = 1; r <= m_n; ++r) {
+            const int p = c * m_stride + r;
+            int empty = 0;
+            for (int d = 0; d < 8; ++d)
+                empty += m_cells[p + m_offsets[d]] == EmptyCell;
+            m_emptyNeighbours[p] = static_cast<std::uint8_t>(empty);
+            const int v = m_cells[p];
+            if (v == EmptyCell) {
+                ++m_empty;
+                continue;
+            }
+            m_material += v;
+            m_hash ^= m_zobrist[2 * p + (v > 0)];
+            if (m_kind[p] == Interior)
+                m_interior += empty == 0 ? v : -v;
+            else if (m_kind[p] == Edge)
+                m_edges += v;
+            else
+                m_corners += v;
+        }
+    }
+    // 3. The candidate cells, in the fixed order.
+    m_candidateCount = 0;
+    for (const TMove p : m_order) {
+        if (m_cells[p] == EmptyCell && m_emptyNeighbours[p] < m_boardNeighbours[p]) {
+            m_candidateIndex[p] = static_cast<std::int16_t>(m_candidateCount);
+            m_candidates[m_candidateCount++] = p;
+        }
+    }
+    m_undoTop = 0;
+    m_flipsTop = 0;
+}

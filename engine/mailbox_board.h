@@ -1,0 +1,267 @@
+#pragma once
+
+// The fast search's board for every size: one array with the border ring,
+// cells holding 1 for a piece of the side the search runs for, -1 for the
+// opponent's. It keeps the evaluation's sums up to date with every move, so
+// a leaf costs no walk over the board.
+
+#include "field_state.h"
+
+#include <cstdint>
+#include <vector>
+
+class TMailboxBoard {
+public:
+    using TMove = std::int16_t;   // a cell index
+    // The shallowest nodes, by plies below them, worth a look in the table
+    // and worth sorting their moves by the position after them.
+    static constexpr int OrderDepth = 2;
+    static constexpr int TableDepth = 3;
+    static constexpr bool SolvesLastCell = false;
+    std::int32_t LastCellValue(int, bool) const { return 0; }
+
+    // The layout for a board of side n; allocates, so it runs once per size.
+    void Shape(int n);
+    // The searching side, the weights and the cells to try, in this order.
+    void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
+               const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows, int count);
+    // The position of the working board.
+    void Load(const TFieldState& work);
+
+    int Empties() const { return m_empty; }
+    std::uint64_t Hash() const { return m_hash; }
+    std::int32_t Evaluate() const
+    {
+        return m_interior + m_edgeWeight * m_edges + m_cornerWeight * m_corners;
+    }
+    std::int32_t Material() const { return m_material; }
+
+    // The legal moves of mover (+1 the searching side, -1 its opponent).
+    int GenerateMoves(int mover, TMove* out) const;
+    int GenerateMovesInOrder(int mover, TMove* out) const;   // in the fixed move order
+    int Mobility(int mover) const;
+    bool Legal(int cell, int mover) const;
+
+    void Make(TMove cell, int mover);
+    void Unmake(TMove cell, int mover);
+    // Evaluate after mover's move, from mover's point of view.
+    std::int32_t ScoreMove(TMove cell, int mover) const;
+
+private:
+    enum TKind : std::uint8_t { Border, Interior, Edge, Corner };
+
+    int m_n = 0;
+    int m_stride = 0;
+    int m_offsets[8] = {};
+    std::vector<std::int8_t> m_cells;
+    std::vector<TKind> m_kind;
+    std::vector<std::uint8_t> m_emptyNeighbours;   // empty cells among the eight
+    std::vector<std::uint8_t> m_boardNeighbours;   // board cells among the eight
+    std::vector<std::uint64_t> m_zobrist;          // two keys a cell
+    std::vector<TMove> m_order;                    // the cells to try, in order
+    // The empty cells next to a piece, the only ones a move can go to, with
+    // each cell's place in the list (-1 when it is not in it).
+    std::vector<TMove> m_candidates;
+    std::vector<std::int16_t> m_candidateIndex;
+    int m_candidateCount = 0;
+
+    std::int32_t m_cornerWeight = 0;
+    std::int32_t m_edgeWeight = 0;
+    std::int32_t m_side = 1;
+
+    // The running sums, from the searching side's point of view.
+    std::int32_t m_interior = 0;   // enclosed +v, frontier -v
+    std::int32_t m_edges = 0;
+    std::int32_t m_corners = 0;
+    std::int32_t m_material = 0;
+    int m_empty = 0;
+    std::uint64_t m_hash = 0;
+
+    // What Unmake restores: per move the sums and its flipped cells.
+    struct TUndo {
+        std::int32_t Interior, Edges, Corners, Material;
+        std::uint64_t Hash;
+        int FlipsBegin;
+        std::int16_t CandidateIndex;   // where the played cell stood in the list
+        std::uint8_t Added;            // candidates the move added at the end
+    };
+    std::vector<TUndo> m_undo;
+    std::vector<TMove> m_flips;
+    int m_undoTop = 0;
+    int m_flipsTop = 0;
+};
+
+inline bool TMailboxBoard::Legal(int p, int mover) const
+{
+    if (m_cells[p] != EmptyCell || m_emptyNeighbours[p] == m_boardNeighbours[p])
+        return false;
+    for (int d = 0; d < 8; ++d) {
+        const int step = m_offsets[d];
+        int q = p + step;
+        if (m_cells[q] != -mover)
+            continue;
+        do
+            q += step;
+        while (m_cells[q] == -mover);
+        if (m_cells[q] == mover)
+            return true;
+    }
+    return false;
+}
+
+inline int TMailboxBoard::GenerateMoves(int mover, TMove* out) const
+{
+    int count = 0;
+    for (int i = 0; i < m_candidateCount; ++i)
+        if (Legal(m_candidates[i], mover))
+            out[count++] = m_candidates[i];
+    return count;
+}
+
+inline int TMailboxBoard::GenerateMovesInOrder(int mover, TMove* out) const
+{
+    int count = 0;
+    for (const TMove p : m_order)
+        if (Legal(p, mover))
+            out[count++] = p;
+    return count;
+}
+
+inline int TMailboxBoard::Mobility(int mover) const
+{
+    int count = 0;
+    for (int i = 0; i < m_candidateCount; ++i)
+        count += Legal(m_candidates[i], mover);
+    return count;
+}
+
+inline std::int32_t TMailboxBoard::ScoreMove(TMove p, int mover) const
+{
+    // What Make would change in the sums, without making the move.
+    const int s = mover;
+    std::int32_t interior = m_interior;
+    std::int32_t edges = m_edges;
+    std::int32_t corners = m_corners;
+    for (int d = 0; d < 8; ++d) {
+        const int step = m_offsets[d];
+        const int next = p + step;
+        std::int8_t nextValue = m_cells[next];
+        // 1. The captured run in this direction.
+        if (nextValue == -s) {
+            int q = next + step;
+            while (m_cells[q] == -s)
+                q += step;
+            if (m_cells[q] == s) {
+                nextValue = static_cast<std::int8_t>(s);
+                for (int f = next; f != q; f += step) {
+                    if (m_kind[f] == Interior)
+                        interior += m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s;
+                    else if (m_kind[f] == Edge)
+                        edges += 2 * s;
+                    else
+                        corners += 2 * s;
+                }
+            }
+        }
+        // 2. The neighbour loses its last empty neighbour.
+        if (m_emptyNeighbours[next] == 1 && m_kind[next] == Interior && nextValue != EmptyCell)
+            interior += 2 * nextValue;
+    }
+    // 3. The placed piece.
+    if (m_kind[p] == Interior)
+        interior += m_emptyNeighbours[p] == 0 ? s : -s;
+    else if (m_kind[p] == Edge)
+        edges += s;
+    else
+        corners += s;
+    return mover * (interior + m_edgeWeight * edges + m_cornerWeight * corners);
+}
+
+inline void TMailboxBoard::Make(TMove p, int mover)
+{
+    TUndo& undo = m_undo[m_undoTop++];
+    undo = TUndo{m_interior, m_edges, m_corners, m_material, m_hash, m_flipsTop, m_candidateIndex[p], 0};
+    // The cell leaves the candidates: the last one takes its place.
+    const TMove last = m_candidates[--m_candidateCount];
+    m_candidates[undo.CandidateIndex] = last;
+    m_candidateIndex[last] = undo.CandidateIndex;
+    m_candidateIndex[p] = -1;
+    const int s = mover;
+    // 1. Turn every captured run, keeping the sums.
+    for (int d = 0; d < 8; ++d) {
+        const int step = m_offsets[d];
+        int q = p + step;
+        if (m_cells[q] != -s)
+            continue;
+        do
+            q += step;
+        while (m_cells[q] == -s);
+        if (m_cells[q] != s)
+            continue;
+        for (int f = p + step; f != q; f += step) {
+            m_cells[f] = static_cast<std::int8_t>(s);
+            m_flips[m_flipsTop++] = static_cast<TMove>(f);
+            m_material += 2 * s;
+            m_hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
+            if (m_kind[f] == Interior)
+                m_interior += m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s;
+            else if (m_kind[f] == Edge)
+                m_edges += 2 * s;
+            else
+                m_corners += 2 * s;
+        }
+    }
+    // 2. Place the piece.
+    m_cells[p] = static_cast<std::int8_t>(s);
+    --m_empty;
+    m_material += s;
+    m_hash ^= m_zobrist[2 * p + (s > 0)];
+    if (m_kind[p] == Interior)
+        m_interior += m_emptyNeighbours[p] == 0 ? s : -s;
+    else if (m_kind[p] == Edge)
+        m_edges += s;
+    else
+        m_corners += s;
+    // 3. Its neighbours lose an empty neighbour; a piece may become enclosed,
+    //    an empty cell becomes a candidate.
+    for (int d = 0; d < 8; ++d) {
+        const int q = p + m_offsets[d];
+        const std::int8_t v = m_cells[q];
+        if (--m_emptyNeighbours[q] == 0 && m_kind[q] == Interior && v != EmptyCell)
+            m_interior += 2 * v;
+        if (v == EmptyCell && m_candidateIndex[q] < 0) {
+            m_candidateIndex[q] = static_cast<std::int16_t>(m_candidateCount);
+            m_candidates[m_candidateCount++] = static_cast<TMove>(q);
+            ++undo.Added;
+        }
+    }
+}
+
+inline void TMailboxBoard::Unmake(TMove p, int mover)
+{
+    const TUndo& undo = m_undo[--m_undoTop];
+    for (int d = 0; d < 8; ++d)
+        ++m_emptyNeighbours[p + m_offsets[d]];
+    // The candidates as they were: without the added ones, the cell back in
+    // its place and the one that took it back at the end.
+    for (int i = 0; i < undo.Added; ++i)
+        m_candidateIndex[m_candidates[--m_candidateCount]] = -1;
+    if (undo.CandidateIndex < m_candidateCount) {
+        const TMove moved = m_candidates[undo.CandidateIndex];
+        m_candidates[m_candidateCount] = moved;
+        m_candidateIndex[moved] = static_cast<std::int16_t>(m_candidateCount);
+    }
+    ++m_candidateCount;
+    m_candidates[undo.CandidateIndex] = p;
+    m_candidateIndex[p] = undo.CandidateIndex;
+    m_cells[p] = EmptyCell;
+    ++m_empty;
+    for (int i = undo.FlipsBegin; i < m_flipsTop; ++i)
+        m_cells[m_flips[i]] = static_cast<std::int8_t>(-mover);
+    m_flipsTop = undo.FlipsBegin;
+    m_interior = undo.Interior;
+    m_edges = undo.Edges;
+    m_corners = undo.Corners;
+    m_material = undo.Material;
+    m_hash = undo.Hash;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+// The fast search's table of positions already searched: 2^19 entries of 16
+// bytes (8 MiB), in buckets of four that share one cache line. Allocated
+// once, on the first search that needs it, and never cleared: every search
+// mixes its own number into the keys, so an entry of an earlier search (other
+// weights, another side) is never found again; such entries are the first to
+// be replaced, then the shallowest.
+class TTranspositionTable {
+public:
+    enum TBound : std::uint8_t { Exact, Lower, Upper };
+
+    struct TEntry {
+        std::uint64_t Key;
+        std::int32_t Value;
+        std::int16_t Move;        // the best move found, -1 for none
+        std::uint8_t Depth;       // the depth the value holds for
+        std::uint8_t Generation : 6;
+        std::uint8_t Bound : 2;
+    };
+
+    static constexpr int BucketBits = 17;
+    static constexpr int BucketSize = 4;
+    // The deepest depth an entry can hold.
+    static constexpr int MaxDepth = 255;
+
+    // A new search: its entries are told from older ones.
+    void NextGeneration() { m_generation = (m_generation + 1) & 63; }
+
+    // The entry of the key, or nullptr.
+    const TEntry* Find(std::uint64_t key)
+    {
+        TEntry* bucket = Bucket(key);
+        for (int i = 0; i < BucketSize; ++i)
+            if (bucket[i].Key == key)
+                return &bucket[i];
+        return nullptr;
+    }
+
+    void Prefetch(std::uint64_t key) { __builtin_prefetch(Bucket(key)); }
+
+    void Store(std::uint64_t key, std::int32_t value, int move, int depth, TBound bound)
+    {
+        TEntry* bucket = Bucket(key);
+        TEntry* slot = &bucket[0];
+        for (int i = 0; i < BucketSize; ++i) {
+            TEntry& e = bucket[i];
+            if (e.Key == key) {
+                slot = &e;
+                break;
+            }
+            // An older search's entry first, then the shallowest.
+            const bool eOld = e.Generation != m_generation;
+            const bool slotOld = slot->Generation != m_generation;
+            if (eOld > slotOld || (eOld == slotOld && e.Depth < slot->Depth))
+                slot = &e;
+        }
+        slot->Key = key;
+        slot->Value = value;
+        slot->Move = static_cast<std::int16_t>(move);
+        slot->Depth = static_cast<std::uint8_t>(depth);
+        slot->Generation = m_generation;
+        slot->Bound = bound;
+    }
+
+private:
+    TEntry* Bucket(std::uint64_t key)
+    {
+        if (!m_allocated) {
+            m_allocated = true;
+            const std::size_t bytes = sizeof(TEntry) * BucketSize << BucketBits;
+            void* p = std::aligned_alloc(64, bytes);
+            if (p != nullptr) {
+                std::memset(p, 0, bytes);
+                m_entries.reset(static_cast<TEntry*>(p));
+                m_mask = (std::uint64_t(1) << BucketBits) - 1;
+            }
+        }
+        // Without the memory the table is one bucket: slower, still right.
+        return m_entries ? m_entries.get() + (key & m_mask) * BucketSize : m_fallback;
+    }
+
+    struct TFree {
+        void operator()(TEntry* p) const { std::free(p); }
+    };
+    std::unique_ptr<TEntry, TFree> m_entries;
+    bool m_allocated = false;
+    std::uint64_t m_mask = 0;
+    std::uint8_t m_generation = 0;
+    TEntry m_fallback[BucketSize] = {};
+};
+
+// A well-mixed 64-bit value from any 64-bit value (splitmix64's finaliser).
+constexpr std::uint64_t Mix64(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}

@@ -1,0 +1,60 @@
+// A search allocates no memory once the engine has searched the same board
+// size at the same depth before: the tree runs on storage made beforehand.
+#include "random_play.h"
+#include "reversi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool counting = false;
+int allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+TEST(Allocation, RepeatedSearchAllocatesNothing)
+{
+    TRandom random(4);
+    for (int n : {8, 12}) {
+        TReversi engine(random);
+        int progress = 0;
+        engine.OnProgress = [&](const std::string&) { ++progress; };
+        engine.OnProcessMessages = [] {};
+        PlayRandomGame(engine, random, n, n * n - 20);
+        for (std::int32_t level : {6, -2, 0, 1}) {
+            std::int32_t c = 0;
+            std::int32_t r = 0;
+            engine.FindMove(c, r, level, ComputerPiece);
+            counting = true;
+            allocations = 0;
+            engine.FindMove(c, r, level, ComputerPiece);
+            counting = false;
+            EXPECT_EQ(allocations, 0) << "size " << n << " level " << level;
+        }
+        EXPECT_GT(progress, 0);
+    }
+}
+
+} // namespace
