@@ -198,7 +198,8 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     const bool shallowEnd = effective == whole && empty < EndgameTableEmpties;
     const bool useTable = !shallowEnd && depth >= TBoard::TableDepth;
     --depth;
-    const std::uint64_t key = Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0);
+    const std::uint64_t key =
+        useTable ? Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0) : 0;
     if (useTable)
         m_table.Prefetch(key);
     TMove* moves = &m_moves[top];
@@ -242,7 +243,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             first = entry->Move;
     }
     // 8. The likely best moves first, then a narrow window for the others.
-    if (!shallowEnd)
+    if (!shallowEnd && (first >= 0 || depth >= TBoard::OrderDepth))
         Order(moves, &m_scores[top], count, mover, depth, effective == whole, first);
     const std::int32_t alphaBefore = alpha;
     std::int32_t best = -Infinity;
