@@ -218,7 +218,8 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
     // fixed move order; the order only speeds the search up.
     const std::uint64_t moves = MoveSet(mover);
     int count = 0;
-    for (const std::uint64_t group : {BitBoardCells::CornerCells, BitBoardCells::MiddleCells,
+    for (const std::uint64_t group : {BitBoardCells::CornerCells, BitBoardCells::EdgeCells & ~BitBoardCells::CornerNeighbours,
+                                      BitBoardCells::InteriorCells & ~BitBoardCells::CornerNeighbours,
                                       BitBoardCells::CornerNeighbours}) {
         for (std::uint64_t left = moves & group; left != 0; left &= left - 1)
             out[count++] = static_cast<TMove>(__builtin_ctzll(left));
