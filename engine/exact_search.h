@@ -202,27 +202,22 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         useTable ? Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0) : 0;
     if (useTable)
         m_table.Prefetch(key);
+    // 4. The children are leaves: the best of their evaluations, looking for
+    //    moves only until one reaches beta.
+    if (depth == 1) {
+        int count = 0;
+        const std::int32_t best = Board.BestLeaf(mover, beta, count);
+        Nodes += count;
+        if (count > 0)
+            return best;
+    }
     TMove* moves = &m_moves[top];
-    const int count = Board.GenerateMoves(mover, moves);
-    // 4. No move: the game is over, or the other side moves again.
+    const int count = depth == 1 ? 0 : Board.GenerateMoves(mover, moves);
+    // 5. No move: the game is over, or the other side moves again.
     if (count == 0) {
         if (passed)
             return mover * Board.Material();
         return -Search(true, depth, -beta, -alpha, -mover, top);
-    }
-    // 5. The children are leaves: evaluate them in a plain loop.
-    if (depth == 1) {
-        std::int32_t best = -Infinity;
-        for (int i = 0; i < count; ++i) {
-            const std::int32_t v = Board.ScoreMove(moves[i], mover);
-            ++Nodes;
-            if (v > best) {
-                best = v;
-                if (best >= beta)
-                    break;
-            }
-        }
-        return best;
     }
     // 6. A position searched before at this depth may answer at once.
     int first = -1;
