@@ -43,6 +43,9 @@ public:
     int Mobility(int mover) const;
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove square, int mover) const;
+    // The best ScoreMove of mover's moves, tried in the order of
+    // GenerateMoves until one reaches beta; count tells how many were tried.
+    std::int32_t BestLeaf(int mover, std::int32_t beta, int& count) const;
     // The value for mover of a position with one empty cell, played out.
     std::int32_t LastCellValue(int mover, bool passed) const;
 
@@ -218,12 +221,31 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
     // fixed move order; the order only speeds the search up.
     const std::uint64_t moves = MoveSet(mover);
     int count = 0;
-    for (const std::uint64_t group : {BitBoardCells::CornerCells, BitBoardCells::MiddleCells,
+    for (const std::uint64_t group : {BitBoardCells::CornerCells, BitBoardCells::EdgeCells & ~BitBoardCells::CornerNeighbours,
+                                      BitBoardCells::InteriorCells & ~BitBoardCells::CornerNeighbours,
                                       BitBoardCells::CornerNeighbours}) {
         for (std::uint64_t left = moves & group; left != 0; left &= left - 1)
             out[count++] = static_cast<TMove>(__builtin_ctzll(left));
     }
     return count;
+}
+
+// Always inlined, so that it takes the search's population count instruction.
+__attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta,
+                                                                     int& count) const
+{
+    TMove moves[64];
+    const int n = GenerateMoves(mover, moves);
+    std::int32_t best = -(1 << 20);
+    for (count = 0; count < n;) {
+        const std::int32_t v = ScoreMove(moves[count++], mover);
+        if (v > best) {
+            best = v;
+            if (best >= beta)
+                break;
+        }
+    }
+    return best;
 }
 
 inline int TBitBoard::GenerateMovesInOrder(int mover, TMove* out) const

@@ -10,8 +10,9 @@
 // exact minimum of all replies. RootChildValue computes just that, and every
 // value it needs below comes from a correct search of the same tree: alpha-beta
 // with both bounds, principal variation search, a table of the positions
-// already searched, shallower searches to find a first move, and sorting by
-// the evaluation after the move (by the fewest replies in the endgame). The
+// already searched, shallower searches to find a first move and a narrow
+// first window, and sorting by the evaluation after the move (by the fewest
+// replies in the endgame). The
 // tree is the plain search's exactly: a leaf at depth 1 is Evaluate even when
 // the game is over, a pass uses one ply, and two passes in a row score the
 // piece difference.
@@ -74,6 +75,10 @@ private:
     // The plies below a node from which a shallower search picks its first
     // move.
     static constexpr int ShallowSearchDepth = 4;
+    // From this depth a reply's exact value is first looked for in a window
+    // this wide around a shallower search's value.
+    static constexpr int AspirationDepth = 5;
+    static constexpr std::int32_t AspirationWidth = 4;
     // Fewer empty cells than this: no table and no sorting in the endgame.
     static constexpr int EndgameTableEmpties = 5;
     static constexpr int HookInterval = 512;
@@ -95,6 +100,7 @@ private:
         return m_stopped;
     }
 
+    std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
     REVERSI_HOT std::int32_t Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
                                     std::size_t top);
     REVERSI_HOT void Order(TMove* moves, std::int32_t* scores, int count, int mover, int depth, bool endgame, int first);
@@ -127,7 +133,7 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     if (bound > NoBound) {
         for (int i = 0; i < count; ++i) {
             Board.Make(replies[i], -1);
-            const std::int32_t v = Search(false, depth - 1, -Infinity, bound + 1, +1, count);
+            const std::int32_t v = Aspired(false, depth - 1, bound + 1, +1, count);
             Board.Unmake(replies[i], -1);
             if (m_stopped || v <= bound)
                 return v;
@@ -142,6 +148,28 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     if (low == Infinity)
         low = bound + 1;
     return -Search(false, depth, -Infinity, -(low - 1), -1, 0);
+}
+
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top)
+{
+    // Exact below beta, as Search(-Infinity, beta) gives, but first inside a
+    // narrow window around a shallower search's value.
+    if (depth < AspirationDepth)
+        return Search(passed, depth, -Infinity, beta, mover, top);
+    std::int32_t guess = Search(passed, depth - 2, -Infinity, beta, mover, top);
+    if (m_stopped)
+        return 0;
+    if (guess >= beta)
+        guess = beta - 1;
+    const std::int32_t low = guess - AspirationWidth;
+    const std::int32_t high = std::min(guess + AspirationWidth, beta);
+    const std::int32_t v = Search(passed, depth, low, high, mover, top);
+    if (v > low && v < high)
+        return v;
+    if (v >= high)
+        return high == beta ? v : Search(passed, depth, v - 1, beta, mover, top);
+    return Search(passed, depth, -Infinity, v + 1, mover, top);
 }
 
 template <class TBoard>
@@ -170,30 +198,26 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     const bool shallowEnd = effective == whole && empty < EndgameTableEmpties;
     const bool useTable = !shallowEnd && depth >= TBoard::TableDepth;
     --depth;
-    const std::uint64_t key = Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0);
+    const std::uint64_t key =
+        useTable ? Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0) : 0;
     if (useTable)
         m_table.Prefetch(key);
+    // 4. The children are leaves: the best of their evaluations, looking for
+    //    moves only until one reaches beta.
+    if (depth == 1) {
+        int count = 0;
+        const std::int32_t best = Board.BestLeaf(mover, beta, count);
+        Nodes += count;
+        if (count > 0)
+            return best;
+    }
     TMove* moves = &m_moves[top];
-    const int count = Board.GenerateMoves(mover, moves);
-    // 4. No move: the game is over, or the other side moves again.
+    const int count = depth == 1 ? 0 : Board.GenerateMoves(mover, moves);
+    // 5. No move: the game is over, or the other side moves again.
     if (count == 0) {
         if (passed)
             return mover * Board.Material();
         return -Search(true, depth, -beta, -alpha, -mover, top);
-    }
-    // 5. The children are leaves: evaluate them in a plain loop.
-    if (depth == 1) {
-        std::int32_t best = -Infinity;
-        for (int i = 0; i < count; ++i) {
-            const std::int32_t v = Board.ScoreMove(moves[i], mover);
-            ++Nodes;
-            if (v > best) {
-                best = v;
-                if (best >= beta)
-                    break;
-            }
-        }
-        return best;
     }
     // 6. A position searched before at this depth may answer at once.
     int first = -1;
@@ -214,7 +238,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             first = entry->Move;
     }
     // 8. The likely best moves first, then a narrow window for the others.
-    if (!shallowEnd)
+    if (!shallowEnd && (first >= 0 || depth >= TBoard::OrderDepth))
         Order(moves, &m_scores[top], count, mover, depth, effective == whole, first);
     const std::int32_t alphaBefore = alpha;
     std::int32_t best = -Infinity;

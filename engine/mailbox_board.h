@@ -46,6 +46,25 @@ public:
     void Unmake(TMove cell, int mover);
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove cell, int mover) const;
+    // The best ScoreMove of mover's moves, tried in the order of
+    // GenerateMoves until one reaches beta; count tells how many were tried.
+    std::int32_t BestLeaf(int mover, std::int32_t beta, int& count) const
+    {
+        std::int32_t best = -(1 << 20);
+        count = 0;
+        for (int i = 0; i < m_candidateCount; ++i) {
+            if (!Legal(m_candidates[i], mover))
+                continue;
+            ++count;
+            const std::int32_t v = ScoreMove(m_candidates[i], mover);
+            if (v > best) {
+                best = v;
+                if (best >= beta)
+                    break;
+            }
+        }
+        return best;
+    }
 
 private:
     enum TKind : std::uint8_t { Border, Interior, Edge, Corner };
