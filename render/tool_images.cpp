@@ -62,11 +62,17 @@ void paintExit(QPainter &p)
     p.drawPolygon(a);
 }
 
-void paintNewGame(QPainter &p)
+// A small square of board, the ground of the board pictures.
+void boardTile(QPainter &p)
 {
     p.setPen(outlinePen());
     p.setBrush(Board);
     p.drawRect(QRectF(1.5, 1.5, 13, 13));
+}
+
+void paintNewGame(QPainter &p)
+{
+    boardTile(p);
     p.setPen(QPen(Board.darker(150), 0.6));
     p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
     p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
@@ -112,9 +118,7 @@ void paintPass(QPainter &p)
 
 void paintMoveHint(QPainter &p)
 {
-    p.setPen(outlinePen());
-    p.setBrush(Board);
-    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    boardTile(p);
     disc(p, QPointF(5.5, 10.5), 3, QColor(30, 30, 30));
     p.setPen(QPen(QColor(255, 240, 120), 1.3, Qt::DotLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
