@@ -10,12 +10,11 @@
 // exact minimum of all replies. RootChildValue computes just that, and every
 // value it needs below comes from a correct search of the same tree: alpha-beta
 // with both bounds, principal variation search, a table of the positions
-// already searched, shallower searches to find a first move and a narrow
-// first window, and sorting by the evaluation after the move (by the fewest
-// replies in the endgame). The
-// tree is the plain search's exactly: a leaf at depth 1 is Evaluate even when
-// the game is over, a pass uses one ply, and two passes in a row score the
-// piece difference.
+// already searched, shallower searches to find a first move and a first
+// guess that null windows close in on, and sorting by the evaluation after
+// the move (by the fewest replies in the endgame). The tree is the plain
+// search's exactly: a leaf at depth 1 is Evaluate even when the game is over,
+// a pass uses one ply, and two passes in a row score the piece difference.
 //
 // Values are negamax values: from the point of view of the side to move.
 // mover is +1 where the searching side moves (a max node), -1 where its
@@ -75,10 +74,8 @@ private:
     // The plies below a node from which a shallower search picks its first
     // move.
     static constexpr int ShallowSearchDepth = 4;
-    // From this depth a reply's exact value is first looked for in a window
-    // this wide around a shallower search's value.
+    // From this depth a reply's exact value is closed in on by null windows.
     static constexpr int AspirationDepth = 5;
-    static constexpr std::int32_t AspirationWidth = 4;
     // Fewer empty cells than this: no table and no sorting in the endgame.
     static constexpr int EndgameTableEmpties = 5;
     static constexpr int HookInterval = 512;
@@ -147,29 +144,35 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     //    lowest of what the replies showed.
     if (low == Infinity)
         low = bound + 1;
-    return -Search(false, depth, -Infinity, -(low - 1), -1, 0);
+    return -Aspired(false, depth, -(low - 1), -1, 0);
 }
 
 template <class TBoard>
 std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top)
 {
-    // Exact below beta, as Search(-Infinity, beta) gives, but first inside a
-    // narrow window around a shallower search's value.
+    // Exact below beta, as Search(-Infinity, beta) gives, but by a series of
+    // null windows that start at a shallower search's value and close in on
+    // the value from both sides; every test leaves its bound in the table for
+    // the next one.
     if (depth < AspirationDepth)
         return Search(passed, depth, -Infinity, beta, mover, top);
-    std::int32_t guess = Search(passed, depth - 2, -Infinity, beta, mover, top);
+    const std::int32_t guess = Search(passed, depth - 2, -Infinity, beta, mover, top);
     if (m_stopped)
         return 0;
-    if (guess >= beta)
-        guess = beta - 1;
-    const std::int32_t low = guess - AspirationWidth;
-    const std::int32_t high = std::min(guess + AspirationWidth, beta);
-    const std::int32_t v = Search(passed, depth, low, high, mover, top);
-    if (v > low && v < high)
-        return v;
-    if (v >= high)
-        return high == beta ? v : Search(passed, depth, v - 1, beta, mover, top);
-    return Search(passed, depth, -Infinity, v + 1, mover, top);
+    std::int32_t lower = -Infinity;   // the value is at least this
+    std::int32_t upper = beta;        // at most this, or no matter how far above
+    std::int32_t v = std::min(guess, beta);
+    while (lower < upper) {
+        const std::int32_t test = std::min(v == lower ? v + 1 : v, upper);
+        v = Search(passed, depth, test - 1, test, mover, top);
+        if (m_stopped)
+            return 0;
+        if (v < test)
+            upper = v;
+        else
+            lower = v;
+    }
+    return v;
 }
 
 template <class TBoard>
@@ -266,9 +269,10 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             }
         }
     }
-    // 9. Remember the result for this depth.
+    // 9. Remember the result for this depth, and the best move; where every
+    //    move failed low the earlier best move is the better guess.
     if (effective <= TTranspositionTable::MaxDepth && useTable)
-        m_table.Store(key, best, bestMove, effective,
+        m_table.Store(key, best, best <= alphaBefore && first >= 0 ? first : bestMove, effective,
                       best <= alphaBefore ? TTranspositionTable::Upper
                           : best >= beta  ? TTranspositionTable::Lower
                                           : TTranspositionTable::Exact);
