@@ -100,7 +100,7 @@ private:
     std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
     REVERSI_HOT std::int32_t Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
                                     std::size_t top);
-    REVERSI_HOT void Order(TMove* moves, std::int32_t* scores, int count, int mover, int depth, bool endgame, int first);
+    REVERSI_HOT void Order(TMove* moves, std::int32_t* scores, int count, int mover, bool endgame);
 
     TTranspositionTable& m_table;
     std::uint64_t m_searchKey = 0;
@@ -151,12 +151,12 @@ template <class TBoard>
 std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top)
 {
     // Exact below beta, as Search(-Infinity, beta) gives, but by a series of
-    // null windows that start at a shallower search's value and close in on
-    // the value from both sides; every test leaves its bound in the table for
-    // the next one.
+    // null windows that start at the value two plies shallower (found the
+    // same way) and close in on the value from both sides; every test leaves
+    // its bound in the table for the next one.
     if (depth < AspirationDepth)
         return Search(passed, depth, -Infinity, beta, mover, top);
-    const std::int32_t guess = Search(passed, depth - 2, -Infinity, beta, mover, top);
+    const std::int32_t guess = Aspired(passed, depth - 2, beta, mover, top);
     if (m_stopped)
         return 0;
     std::int32_t lower = -Infinity;   // the value is at least this
@@ -240,13 +240,28 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         if (const TTranspositionTable::TEntry* entry = m_table.Find(key))
             first = entry->Move;
     }
-    // 8. The likely best moves first, then a narrow window for the others.
-    if (!shallowEnd && (first >= 0 || depth >= TBoard::OrderDepth))
-        Order(moves, &m_scores[top], count, mover, depth, effective == whole, first);
+    // 8. The likely best moves first, then a narrow window for the others:
+    //    the remembered best move alone, and the others sorted only when it
+    //    does not reach beta.
+    const bool sort = !shallowEnd && depth >= TBoard::OrderDepth;
+    int sortFrom = sort ? 0 : count;
+    if (first >= 0) {
+        for (int j = 0; j < count; ++j) {
+            if (moves[j] == first) {
+                for (; j > 0; --j)
+                    moves[j] = moves[j - 1];
+                moves[0] = static_cast<TMove>(first);
+                sortFrom = sort ? 1 : count;
+                break;
+            }
+        }
+    }
     const std::int32_t alphaBefore = alpha;
     std::int32_t best = -Infinity;
     int bestMove = -1;
     for (int i = 0; i < count; ++i) {
+        if (i == sortFrom)
+            Order(moves + i, &m_scores[top], count - i, mover, effective == whole);
         Board.Make(moves[i], mover);
         std::int32_t v;
         if (i == 0) {
@@ -280,20 +295,15 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
 }
 
 template <class TBoard>
-void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, int mover, int depth,
-                                 bool endgame, int first)
+void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, int mover, bool endgame)
 {
-    // The best move of an earlier visit, then, deep enough to pay, by the
-    // position after the move: fewest replies in the endgame, else the
-    // evaluation. Ties keep the fixed order.
-    const bool score = depth >= TBoard::OrderDepth;
+    // By the position after the move: fewest replies in the endgame, else
+    // the evaluation. Ties keep the order they came in.
     for (int i = 0; i < count; ++i) {
-        std::int32_t s = 0;
-        if (moves[i] == first) {
-            s = Infinity;
-        } else if (score && !endgame) {
+        std::int32_t s;
+        if (!endgame) {
             s = Board.ScoreMove(moves[i], mover);
-        } else if (score) {
+        } else {
             Board.Make(moves[i], mover);
             s = -Board.Mobility(-mover);
             Board.Unmake(moves[i], mover);
