@@ -52,6 +52,13 @@ public:
     void Make(TMove square, int mover);
     void Unmake(TMove square, int mover);
 
+    // The pieces a move captures, worked out once for the move's score and
+    // its making.
+    using TFlips = std::uint64_t;
+    TFlips MoveFlips(TMove square, int mover) const;
+    std::int32_t ScoreFlips(TMove square, TFlips flips, int mover) const;
+    void MakeFlips(TMove square, TFlips flips, int mover);
+
 private:
     std::uint64_t MoveSet(int mover) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
@@ -212,9 +219,18 @@ inline std::int32_t TBitBoard::EvaluateSets(std::uint64_t own, std::uint64_t opp
 
 inline std::int32_t TBitBoard::ScoreMove(TMove square, int mover) const
 {
+    return ScoreFlips(square, MoveFlips(square, mover), mover);
+}
+
+inline TBitBoard::TFlips TBitBoard::MoveFlips(TMove square, int mover) const
+{
+    return mover > 0 ? BitBoardCells::Flips(square, m_own, m_opp) : BitBoardCells::Flips(square, m_opp, m_own);
+}
+
+inline std::int32_t TBitBoard::ScoreFlips(TMove square, TFlips flips, int mover) const
+{
     const std::uint64_t p = mover > 0 ? m_own : m_opp;
     const std::uint64_t o = mover > 0 ? m_opp : m_own;
-    const std::uint64_t flips = BitBoardCells::Flips(square, p, o);
     const std::uint64_t after = p | flips | (std::uint64_t(1) << square);
     return mover > 0 ? EvaluateSets(after, o & ~flips) : -EvaluateSets(o & ~flips, after);
 }
@@ -296,9 +312,13 @@ inline std::int32_t TBitBoard::LastCellValue(int mover, bool passed) const
 
 inline void TBitBoard::Make(TMove square, int mover)
 {
+    MakeFlips(square, MoveFlips(square, mover), mover);
+}
+
+inline void TBitBoard::MakeFlips(TMove square, TFlips flips, int mover)
+{
     std::uint64_t& p = mover > 0 ? m_own : m_opp;
     std::uint64_t& o = mover > 0 ? m_opp : m_own;
-    const std::uint64_t flips = BitBoardCells::Flips(square, p, o);
     m_flips[m_top++] = flips;
     p ^= flips | (std::uint64_t(1) << square);
     o ^= flips;

@@ -58,6 +58,7 @@ public:
         if (m_moves.size() < needed) {
             m_moves.resize(needed);
             m_scores.resize(needed);
+            m_flips.resize(needed);
         }
     }
 
@@ -100,7 +101,8 @@ private:
     std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
     REVERSI_HOT std::int32_t Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
                                     std::size_t top);
-    REVERSI_HOT void Order(TMove* moves, std::int32_t* scores, int count, int mover, bool endgame);
+    REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count, int mover,
+                           bool endgame);
 
     TTranspositionTable& m_table;
     std::uint64_t m_searchKey = 0;
@@ -111,6 +113,8 @@ private:
     // The move lists of the nodes on the current line, one after the other.
     std::vector<TMove> m_moves;
     std::vector<std::int32_t> m_scores;
+    // The pieces each sorted move captures, beside it.
+    std::vector<typename TBoard::TFlips> m_flips;
 };
 
 template <class TBoard>
@@ -261,8 +265,11 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     int bestMove = -1;
     for (int i = 0; i < count; ++i) {
         if (i == sortFrom)
-            Order(moves + i, &m_scores[top], count - i, mover, effective == whole);
-        Board.Make(moves[i], mover);
+            Order(moves + i, &m_flips[top + i], &m_scores[top], count - i, mover, effective == whole);
+        if (i >= sortFrom)
+            Board.MakeFlips(moves[i], m_flips[top + i], mover);
+        else
+            Board.Make(moves[i], mover);
         std::int32_t v;
         if (i == 0) {
             v = -Search(false, depth, -beta, -alpha, -mover, top + count);
@@ -295,28 +302,33 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
 }
 
 template <class TBoard>
-void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, int mover, bool endgame)
+void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count,
+                                 int mover, bool endgame)
 {
     // By the position after the move: fewest replies in the endgame, else
-    // the evaluation. Ties keep the order they came in.
+    // the evaluation. Ties keep the order they came in. Each move keeps the
+    // pieces it captures for its making.
     for (int i = 0; i < count; ++i) {
+        const TMove m = moves[i];
+        const typename TBoard::TFlips f = Board.MoveFlips(m, mover);
         std::int32_t s;
         if (!endgame) {
-            s = Board.ScoreMove(moves[i], mover);
+            s = Board.ScoreFlips(m, f, mover);
         } else {
-            Board.Make(moves[i], mover);
+            Board.MakeFlips(m, f, mover);
             s = -Board.Mobility(-mover);
-            Board.Unmake(moves[i], mover);
+            Board.Unmake(m, mover);
         }
         // Insert, keeping the list sorted by falling score.
         int j = i;
-        const TMove m = moves[i];
         while (j > 0 && scores[j - 1] < s) {
             moves[j] = moves[j - 1];
+            flips[j] = flips[j - 1];
             scores[j] = scores[j - 1];
             --j;
         }
         moves[j] = m;
+        flips[j] = f;
         scores[j] = s;
     }
 }
