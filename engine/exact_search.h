@@ -158,8 +158,8 @@ std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t 
     // null windows that start at the value two plies shallower (found the
     // same way) and close in on the value from both sides; every test leaves
     // its bound in the table for the next one.
-    // Where every line ends before the depth, a shallower search scores by
-    // the evaluation and the final piece difference alike: no guess at all.
+    // Where every line ends within the depth, a search two plies shallower
+    // cuts lines that this one plays out: its value is no guess here.
     if (depth < AspirationDepth || depth >= 2 * Board.Empties() + (passed ? 2 : 3))
         return Search(passed, depth, -Infinity, beta, mover, top);
     const std::int32_t guess = Aspired(passed, depth - 2, beta, mover, top);
