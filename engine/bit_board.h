@@ -52,6 +52,13 @@ public:
     void Make(TMove square, int mover);
     void Unmake(TMove square, int mover);
 
+    // The pieces a move captures, worked out once for the move's score and
+    // its making.
+    using TFlips = std::uint64_t;
+    TFlips MoveFlips(TMove square, int mover) const;
+    std::int32_t ScoreFlips(TMove square, TFlips flips, int mover) const;
+    void MakeFlips(TMove square, TFlips flips, int mover);
+
 private:
     std::uint64_t MoveSet(int mover) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
@@ -94,26 +101,29 @@ inline std::uint64_t Step(std::uint64_t b)
 template <int S>
 constexpr std::uint64_t RunMask = (S == 8 || S == -8) ? ~0ull : NotEdgeColumns;
 
-// The empty cells where p captures along direction S.
+// The cells just beyond a run of opponent pieces that starts next to one of
+// p's pieces, along +S and -S at once. The run grows by one cell twice, then
+// by two cells twice (over pairs of opponent pieces): six cells in four steps.
 template <int S>
-inline std::uint64_t DirectionMoves(std::uint64_t p, std::uint64_t o, std::uint64_t empty)
+inline std::uint64_t LineMoves(std::uint64_t p, std::uint64_t o)
 {
     const std::uint64_t run = o & RunMask<S>;
-    std::uint64_t t = run & Step<S>(p);
-    t |= run & Step<S>(t);
-    t |= run & Step<S>(t);
-    t |= run & Step<S>(t);
-    t |= run & Step<S>(t);
-    t |= run & Step<S>(t);
-    return empty & Step<S>(t);
+    std::uint64_t up = run & (p << S);
+    std::uint64_t down = run & (p >> S);
+    up |= run & (up << S);
+    down |= run & (down >> S);
+    const std::uint64_t pairsUp = run & (run << S);
+    const std::uint64_t pairsDown = pairsUp >> S;
+    up |= pairsUp & (up << 2 * S);
+    down |= pairsDown & (down >> 2 * S);
+    up |= pairsUp & (up << 2 * S);
+    down |= pairsDown & (down >> 2 * S);
+    return (up << S) | (down >> S);
 }
 
 inline std::uint64_t Moves(std::uint64_t p, std::uint64_t o)
 {
-    const std::uint64_t empty = ~(p | o);
-    return DirectionMoves<-9>(p, o, empty) | DirectionMoves<-1>(p, o, empty) | DirectionMoves<7>(p, o, empty)
-        | DirectionMoves<-8>(p, o, empty) | DirectionMoves<8>(p, o, empty) | DirectionMoves<-7>(p, o, empty)
-        | DirectionMoves<1>(p, o, empty) | DirectionMoves<9>(p, o, empty);
+    return ~(p | o) & (LineMoves<1>(p, o) | LineMoves<8>(p, o) | LineMoves<7>(p, o) | LineMoves<9>(p, o));
 }
 
 // The pieces a move on `from` captures along direction S.
@@ -149,6 +159,12 @@ inline std::uint64_t Neighbours(std::uint64_t b)
     const std::uint64_t row = b | left | right;
     return left | right | (row >> 8) | (row << 8);
 }
+
+// The groups of cells in the order moves are tried in: corners first and
+// the corners' diagonal neighbours last, as in the fixed move order; the
+// order only speeds the search up.
+inline constexpr std::uint64_t MoveGroups[4] = {CornerCells, EdgeCells & ~CornerNeighbours,
+                                                InteriorCells & ~CornerNeighbours, CornerNeighbours};
 
 } // namespace BitBoardCells
 
@@ -203,9 +219,18 @@ inline std::int32_t TBitBoard::EvaluateSets(std::uint64_t own, std::uint64_t opp
 
 inline std::int32_t TBitBoard::ScoreMove(TMove square, int mover) const
 {
+    return ScoreFlips(square, MoveFlips(square, mover), mover);
+}
+
+inline TBitBoard::TFlips TBitBoard::MoveFlips(TMove square, int mover) const
+{
+    return mover > 0 ? BitBoardCells::Flips(square, m_own, m_opp) : BitBoardCells::Flips(square, m_opp, m_own);
+}
+
+inline std::int32_t TBitBoard::ScoreFlips(TMove square, TFlips flips, int mover) const
+{
     const std::uint64_t p = mover > 0 ? m_own : m_opp;
     const std::uint64_t o = mover > 0 ? m_opp : m_own;
-    const std::uint64_t flips = BitBoardCells::Flips(square, p, o);
     const std::uint64_t after = p | flips | (std::uint64_t(1) << square);
     return mover > 0 ? EvaluateSets(after, o & ~flips) : -EvaluateSets(o & ~flips, after);
 }
@@ -217,13 +242,9 @@ inline std::uint64_t TBitBoard::MoveSet(int mover) const
 
 inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
 {
-    // Corners first and the corners' diagonal neighbours last, as in the
-    // fixed move order; the order only speeds the search up.
     const std::uint64_t moves = MoveSet(mover);
     int count = 0;
-    for (const std::uint64_t group : {BitBoardCells::CornerCells, BitBoardCells::EdgeCells & ~BitBoardCells::CornerNeighbours,
-                                      BitBoardCells::InteriorCells & ~BitBoardCells::CornerNeighbours,
-                                      BitBoardCells::CornerNeighbours}) {
+    for (const std::uint64_t group : BitBoardCells::MoveGroups) {
         for (std::uint64_t left = moves & group; left != 0; left &= left - 1)
             out[count++] = static_cast<TMove>(__builtin_ctzll(left));
     }
@@ -234,15 +255,19 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
 __attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta,
                                                                      int& count) const
 {
-    TMove moves[64];
-    const int n = GenerateMoves(mover, moves);
+    // The moves straight from the set, group by group, with no list.
+    const std::uint64_t moves = MoveSet(mover);
     std::int32_t best = -(1 << 20);
-    for (count = 0; count < n;) {
-        const std::int32_t v = ScoreMove(moves[count++], mover);
-        if (v > best) {
-            best = v;
-            if (best >= beta)
-                break;
+    count = 0;
+    for (const std::uint64_t group : BitBoardCells::MoveGroups) {
+        for (std::uint64_t left = moves & group; left != 0; left &= left - 1) {
+            const std::int32_t v = ScoreMove(static_cast<TMove>(__builtin_ctzll(left)), mover);
+            ++count;
+            if (v > best) {
+                best = v;
+                if (best >= beta)
+                    return best;
+            }
         }
     }
     return best;
@@ -287,9 +312,13 @@ inline std::int32_t TBitBoard::LastCellValue(int mover, bool passed) const
 
 inline void TBitBoard::Make(TMove square, int mover)
 {
+    MakeFlips(square, MoveFlips(square, mover), mover);
+}
+
+inline void TBitBoard::MakeFlips(TMove square, TFlips flips, int mover)
+{
     std::uint64_t& p = mover > 0 ? m_own : m_opp;
     std::uint64_t& o = mover > 0 ? m_opp : m_own;
-    const std::uint64_t flips = BitBoardCells::Flips(square, p, o);
     m_flips[m_top++] = flips;
     p ^= flips | (std::uint64_t(1) << square);
     o ^= flips;

@@ -10,12 +10,11 @@
 // exact minimum of all replies. RootChildValue computes just that, and every
 // value it needs below comes from a correct search of the same tree: alpha-beta
 // with both bounds, principal variation search, a table of the positions
-// already searched, shallower searches to find a first move and a narrow
-// first window, and sorting by the evaluation after the move (by the fewest
-// replies in the endgame). The
-// tree is the plain search's exactly: a leaf at depth 1 is Evaluate even when
-// the game is over, a pass uses one ply, and two passes in a row score the
-// piece difference.
+// already searched, shallower searches to find a first move and a first
+// guess that null windows close in on, and sorting by the evaluation after
+// the move (by the fewest replies in the endgame). The tree is the plain
+// search's exactly: a leaf at depth 1 is Evaluate even when the game is over,
+// a pass uses one ply, and two passes in a row score the piece difference.
 //
 // Values are negamax values: from the point of view of the side to move.
 // mover is +1 where the searching side moves (a max node), -1 where its
@@ -59,6 +58,7 @@ public:
         if (m_moves.size() < needed) {
             m_moves.resize(needed);
             m_scores.resize(needed);
+            m_flips.resize(needed);
         }
     }
 
@@ -75,10 +75,8 @@ private:
     // The plies below a node from which a shallower search picks its first
     // move.
     static constexpr int ShallowSearchDepth = 4;
-    // From this depth a reply's exact value is first looked for in a window
-    // this wide around a shallower search's value.
+    // From this depth a reply's exact value is closed in on by null windows.
     static constexpr int AspirationDepth = 5;
-    static constexpr std::int32_t AspirationWidth = 4;
     // Fewer empty cells than this: no table and no sorting in the endgame.
     static constexpr int EndgameTableEmpties = 5;
     static constexpr int HookInterval = 512;
@@ -103,7 +101,8 @@ private:
     std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
     REVERSI_HOT std::int32_t Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
                                     std::size_t top);
-    REVERSI_HOT void Order(TMove* moves, std::int32_t* scores, int count, int mover, int depth, bool endgame, int first);
+    REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count, int mover,
+                           bool endgame);
 
     TTranspositionTable& m_table;
     std::uint64_t m_searchKey = 0;
@@ -114,6 +113,8 @@ private:
     // The move lists of the nodes on the current line, one after the other.
     std::vector<TMove> m_moves;
     std::vector<std::int32_t> m_scores;
+    // The pieces each sorted move captures, beside it.
+    std::vector<typename TBoard::TFlips> m_flips;
 };
 
 template <class TBoard>
@@ -147,29 +148,37 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     //    lowest of what the replies showed.
     if (low == Infinity)
         low = bound + 1;
-    return -Search(false, depth, -Infinity, -(low - 1), -1, 0);
+    return -Aspired(false, depth, -(low - 1), -1, 0);
 }
 
 template <class TBoard>
 std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top)
 {
-    // Exact below beta, as Search(-Infinity, beta) gives, but first inside a
-    // narrow window around a shallower search's value.
-    if (depth < AspirationDepth)
+    // Exact below beta, as Search(-Infinity, beta) gives, but by a series of
+    // null windows that start at the value two plies shallower (found the
+    // same way) and close in on the value from both sides; every test leaves
+    // its bound in the table for the next one.
+    // Where every line ends within the depth, a search two plies shallower
+    // cuts lines that this one plays out: its value is no guess here.
+    if (depth < AspirationDepth || depth >= 2 * Board.Empties() + (passed ? 2 : 3))
         return Search(passed, depth, -Infinity, beta, mover, top);
-    std::int32_t guess = Search(passed, depth - 2, -Infinity, beta, mover, top);
+    const std::int32_t guess = Aspired(passed, depth - 2, beta, mover, top);
     if (m_stopped)
         return 0;
-    if (guess >= beta)
-        guess = beta - 1;
-    const std::int32_t low = guess - AspirationWidth;
-    const std::int32_t high = std::min(guess + AspirationWidth, beta);
-    const std::int32_t v = Search(passed, depth, low, high, mover, top);
-    if (v > low && v < high)
-        return v;
-    if (v >= high)
-        return high == beta ? v : Search(passed, depth, v - 1, beta, mover, top);
-    return Search(passed, depth, -Infinity, v + 1, mover, top);
+    std::int32_t lower = -Infinity;   // the value is at least this
+    std::int32_t upper = beta;        // at most this, or no matter how far above
+    std::int32_t v = std::min(guess, beta);
+    while (lower < upper) {
+        const std::int32_t test = std::min(v == lower ? v + 1 : v, upper);
+        v = Search(passed, depth, test - 1, test, mover, top);
+        if (m_stopped)
+            return 0;
+        if (v < test)
+            upper = v;
+        else
+            lower = v;
+    }
+    return v;
 }
 
 template <class TBoard>
@@ -237,14 +246,32 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         if (const TTranspositionTable::TEntry* entry = m_table.Find(key))
             first = entry->Move;
     }
-    // 8. The likely best moves first, then a narrow window for the others.
-    if (!shallowEnd && (first >= 0 || depth >= TBoard::OrderDepth))
-        Order(moves, &m_scores[top], count, mover, depth, effective == whole, first);
+    // 8. The likely best moves first, then a narrow window for the others:
+    //    the remembered best move alone, and the others sorted only when it
+    //    does not reach beta.
+    const bool sort = !shallowEnd && depth >= TBoard::OrderDepth;
+    int sortFrom = sort ? 0 : count;
+    if (first >= 0) {
+        for (int j = 0; j < count; ++j) {
+            if (moves[j] == first) {
+                for (; j > 0; --j)
+                    moves[j] = moves[j - 1];
+                moves[0] = static_cast<TMove>(first);
+                sortFrom = sort ? 1 : count;
+                break;
+            }
+        }
+    }
     const std::int32_t alphaBefore = alpha;
     std::int32_t best = -Infinity;
     int bestMove = -1;
     for (int i = 0; i < count; ++i) {
-        Board.Make(moves[i], mover);
+        if (i == sortFrom)
+            Order(moves + i, &m_flips[top + i], &m_scores[top], count - i, mover, effective == whole);
+        if (i >= sortFrom)
+            Board.MakeFlips(moves[i], m_flips[top + i], mover);
+        else
+            Board.Make(moves[i], mover);
         std::int32_t v;
         if (i == 0) {
             v = -Search(false, depth, -beta, -alpha, -mover, top + count);
@@ -266,9 +293,10 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             }
         }
     }
-    // 9. Remember the result for this depth.
+    // 9. Remember the result for this depth, and the best move; where every
+    //    move failed low the earlier best move is the better guess.
     if (effective <= TTranspositionTable::MaxDepth && useTable)
-        m_table.Store(key, best, bestMove, effective,
+        m_table.Store(key, best, best <= alphaBefore && first >= 0 ? first : bestMove, effective,
                       best <= alphaBefore ? TTranspositionTable::Upper
                           : best >= beta  ? TTranspositionTable::Lower
                                           : TTranspositionTable::Exact);
@@ -276,33 +304,33 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
 }
 
 template <class TBoard>
-void TExactSearch<TBoard>::Order(TMove* moves, std::int32_t* scores, int count, int mover, int depth,
-                                 bool endgame, int first)
+void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count,
+                                 int mover, bool endgame)
 {
-    // The best move of an earlier visit, then, deep enough to pay, by the
-    // position after the move: fewest replies in the endgame, else the
-    // evaluation. Ties keep the fixed order.
-    const bool score = depth >= TBoard::OrderDepth;
+    // By the position after the move: fewest replies in the endgame, else
+    // the evaluation. Ties keep the order they came in. Each move keeps the
+    // pieces it captures for its making.
     for (int i = 0; i < count; ++i) {
-        std::int32_t s = 0;
-        if (moves[i] == first) {
-            s = Infinity;
-        } else if (score && !endgame) {
-            s = Board.ScoreMove(moves[i], mover);
-        } else if (score) {
-            Board.Make(moves[i], mover);
+        const TMove m = moves[i];
+        const typename TBoard::TFlips f = Board.MoveFlips(m, mover);
+        std::int32_t s;
+        if (!endgame) {
+            s = Board.ScoreFlips(m, f, mover);
+        } else {
+            Board.MakeFlips(m, f, mover);
             s = -Board.Mobility(-mover);
-            Board.Unmake(moves[i], mover);
+            Board.Unmake(m, mover);
         }
         // Insert, keeping the list sorted by falling score.
         int j = i;
-        const TMove m = moves[i];
         while (j > 0 && scores[j - 1] < s) {
             moves[j] = moves[j - 1];
+            flips[j] = flips[j - 1];
             scores[j] = scores[j - 1];
             --j;
         }
         moves[j] = m;
+        flips[j] = f;
         scores[j] = s;
     }
 }

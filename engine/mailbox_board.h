@@ -46,6 +46,13 @@ public:
     void Unmake(TMove cell, int mover);
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove cell, int mover) const;
+
+    // Nothing is worked out ahead for a move here: the flips come from
+    // making it.
+    struct TFlips {};
+    TFlips MoveFlips(TMove, int) const { return {}; }
+    std::int32_t ScoreFlips(TMove cell, TFlips, int mover) const { return ScoreMove(cell, mover); }
+    void MakeFlips(TMove cell, TFlips, int mover) { Make(cell, mover); }
     // The best ScoreMove of mover's moves, tried in the order of
     // GenerateMoves until one reaches beta; count tells how many were tried.
     std::int32_t BestLeaf(int mover, std::int32_t beta, int& count) const
