@@ -126,29 +126,63 @@ inline std::uint64_t Moves(std::uint64_t p, std::uint64_t o)
     return ~(p | o) & (LineMoves<1>(p, o) | LineMoves<8>(p, o) | LineMoves<7>(p, o) | LineMoves<9>(p, o));
 }
 
-// The pieces a move on `from` captures along direction S.
-template <int S>
-inline std::uint64_t DirectionFlips(std::uint64_t from, std::uint64_t p, std::uint64_t o)
+// The cells beyond each cell in each of the eight directions, up to the
+// edge: four that count up the bits (+1, +8, +9, +7) and four that count down.
+struct TRayTable {
+    std::uint64_t Rays[64][8];
+};
+
+constexpr TRayTable MakeRayTable()
 {
-    const std::uint64_t run = o & RunMask<S>;
-    std::uint64_t flips = 0;
-    std::uint64_t x = Step<S>(from) & run;
-    while (x) {
-        flips |= x;
-        const std::uint64_t next = Step<S>(x);
-        if (next & p)
-            return flips;
-        x = next & run;
+    TRayTable t{};
+    constexpr int dc[8] = {1, 0, 1, -1, -1, 0, -1, 1};
+    constexpr int dr[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    for (int s = 0; s < 64; ++s) {
+        for (int d = 0; d < 8; ++d) {
+            int c = s % 8 + dc[d];
+            int r = s / 8 + dr[d];
+            std::uint64_t ray = 0;
+            for (; c >= 0 && c < 8 && r >= 0 && r < 8; c += dc[d], r += dr[d])
+                ray |= std::uint64_t(1) << (r * 8 + c);
+            t.Rays[s][d] = ray;
+        }
     }
-    return 0;
+    return t;
 }
 
+inline constexpr TRayTable RayTable = MakeRayTable();
+
+// All ones where c is true, else none.
+inline std::uint64_t AllIf(bool c)
+{
+    return 0 - static_cast<std::uint64_t>(c);
+}
+
+// The pieces captured along a ray that counts up the bits: the run of
+// opponent pieces up to the ray's first other cell, when that cell is p's.
+inline std::uint64_t FlipsUp(std::uint64_t ray, std::uint64_t p, std::uint64_t o)
+{
+    const std::uint64_t stops = ray & ~o;
+    const std::uint64_t first = stops & (0 - stops);
+    return (first - 1) & ray & AllIf((first & p) != 0);
+}
+
+// The same along a ray that counts down: its first other cell is the highest.
+// With no such cell the run fills the ray and the highest bit of (stops | 1) is
+// cell 0, which is then either the opponent's or not on the ray.
+inline std::uint64_t FlipsDown(std::uint64_t ray, std::uint64_t p, std::uint64_t o)
+{
+    const std::uint64_t stops = ray & ~o;
+    const std::uint64_t first = (std::uint64_t(1) << 63) >> __builtin_clzll(stops | 1);
+    return ray & (0 - (first << 1)) & AllIf((first & p & ray) != 0);
+}
+
+// The pieces a move on `square` captures, without a branch.
 inline std::uint64_t Flips(int square, std::uint64_t p, std::uint64_t o)
 {
-    const std::uint64_t from = std::uint64_t(1) << square;
-    return DirectionFlips<-9>(from, p, o) | DirectionFlips<-1>(from, p, o) | DirectionFlips<7>(from, p, o)
-        | DirectionFlips<-8>(from, p, o) | DirectionFlips<8>(from, p, o) | DirectionFlips<-7>(from, p, o)
-        | DirectionFlips<1>(from, p, o) | DirectionFlips<9>(from, p, o);
+    const std::uint64_t* rays = RayTable.Rays[square];
+    return FlipsUp(rays[0], p, o) | FlipsUp(rays[1], p, o) | FlipsUp(rays[2], p, o) | FlipsUp(rays[3], p, o)
+        | FlipsDown(rays[4], p, o) | FlipsDown(rays[5], p, o) | FlipsDown(rays[6], p, o) | FlipsDown(rays[7], p, o);
 }
 
 // The cells next to any cell of b.

@@ -30,7 +30,7 @@
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__POPCNT__)
 // The population count instruction where the processor has it, chosen when
 // the program starts; plain code elsewhere.
-#define REVERSI_HOT __attribute__((target_clones("popcnt", "default")))
+#define REVERSI_HOT __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
 #define REVERSI_HOT
 #endif
