@@ -61,11 +61,13 @@ public:
 
 private:
     std::uint64_t MoveSet(int mover) const;
+    std::uint64_t Captures(int square, std::uint64_t p, std::uint64_t o) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
 
     std::uint64_t m_own = 0;   // the searching side's pieces
     std::uint64_t m_opp = 0;
     std::int32_t m_side = 1;
+    bool m_vectorFlips = false;   // the processor has VectorFlips' instructions
     std::int32_t m_cornerWeight = 0;
     std::int32_t m_edgeWeight = 0;
     TMove m_order[64] = {};    // the fixed move order
@@ -128,7 +130,7 @@ inline std::uint64_t Moves(std::uint64_t p, std::uint64_t o)
 
 // The cells beyond each cell in each of the eight directions, up to the
 // edge: four that count up the bits (+1, +8, +9, +7) and four that count down.
-struct TRayTable {
+struct alignas(32) TRayTable {
     std::uint64_t Rays[64][8];
 };
 
@@ -185,6 +187,53 @@ inline std::uint64_t Flips(int square, std::uint64_t p, std::uint64_t o)
         | FlipsDown(rays[4], p, o) | FlipsDown(rays[5], p, o) | FlipsDown(rays[6], p, o) | FlipsDown(rays[7], p, o);
 }
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define REVERSI_VECTOR_FLIPS 1
+
+// The same, four rays at a time, on processors with the x86-64-v3
+// instructions (256-bit integer vectors), whose clone of the search takes it in
+// line.
+// The rays that count down have no lowest-bit trick: each smears its stops
+// down the ray, and what is left above them is the run.
+__attribute__((target("arch=x86-64-v3"))) inline std::uint64_t VectorFlips(int square, std::uint64_t p, std::uint64_t o)
+{
+    typedef std::uint64_t TLanes __attribute__((vector_size(32)));
+    TLanes up;
+    TLanes down;
+    __builtin_memcpy(&up, &RayTable.Rays[square][0], sizeof up);
+    __builtin_memcpy(&down, &RayTable.Rays[square][4], sizeof down);
+    const TLanes own = {p, p, p, p};
+    const TLanes opp = {o, o, o, o};
+    const TLanes steps = {1, 8, 9, 7};
+    const TLanes none = {0, 0, 0, 0};
+    // Up: as FlipsUp, per lane.
+    const TLanes upStops = up & ~opp;
+    const TLanes upFirst = upStops & (none - upStops);
+    const TLanes upFlips = (upFirst - 1) & up & ((upFirst & own) != 0);
+    // Down: every ray cell at or below the highest stop, the run above it,
+    // and p's piece just below the run.
+    TLanes below = down & ~opp;
+    below |= below >> steps;
+    below |= below >> (steps * 2);
+    below |= below >> (steps * 4);
+    const TLanes run = down & ~below;
+    const TLanes downFlips = run & (((run >> steps) & own & down) != 0);
+    const TLanes all = upFlips | downFlips;
+    return all[0] | all[1] | all[2] | all[3];
+}
+
+// Whether this processor has the instructions VectorFlips needs.
+inline bool HasVectorFlips()
+{
+    return __builtin_cpu_supports("x86-64-v3");
+}
+#else
+inline bool HasVectorFlips()
+{
+    return false;
+}
+#endif
+
 // The cells next to any cell of b.
 inline std::uint64_t Neighbours(std::uint64_t b)
 {
@@ -207,6 +256,7 @@ inline void TBitBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::
                              int count)
 {
     m_side = side;
+    m_vectorFlips = BitBoardCells::HasVectorFlips();
     m_cornerWeight = cornerWeight;
     m_edgeWeight = edgeWeight;
     m_orderCount = 0;
@@ -258,7 +308,19 @@ inline std::int32_t TBitBoard::ScoreMove(TMove square, int mover) const
 
 inline TBitBoard::TFlips TBitBoard::MoveFlips(TMove square, int mover) const
 {
-    return mover > 0 ? BitBoardCells::Flips(square, m_own, m_opp) : BitBoardCells::Flips(square, m_opp, m_own);
+    return mover > 0 ? Captures(square, m_own, m_opp) : Captures(square, m_opp, m_own);
+}
+
+// Always inlined, so that the search's clone for vector processors takes the
+// vector flips in line; the others never reach them.
+__attribute__((always_inline)) inline std::uint64_t TBitBoard::Captures(int square, std::uint64_t p,
+                                                                        std::uint64_t o) const
+{
+#ifdef REVERSI_VECTOR_FLIPS
+    if (m_vectorFlips)
+        return BitBoardCells::VectorFlips(square, p, o);
+#endif
+    return BitBoardCells::Flips(square, p, o);
 }
 
 inline std::int32_t TBitBoard::ScoreFlips(TMove square, TFlips flips, int mover) const
@@ -333,13 +395,13 @@ inline std::int32_t TBitBoard::LastCellValue(int mover, bool passed) const
     const int square = __builtin_ctzll(~(p | o));
     const std::int32_t now = REVERSI_POPCOUNT(p) - REVERSI_POPCOUNT(o);
     // 1. Mover fills the cell: the board is full.
-    if (const std::uint64_t flips = BitBoardCells::Flips(square, p, o))
+    if (const std::uint64_t flips = Captures(square, p, o))
         return now + 2 * REVERSI_POPCOUNT(flips) + 1;
     // 2. Neither can move after a pass: the game is over.
     if (passed)
         return now;
     // 3. Mover passes and the opponent fills it, or cannot either.
-    if (const std::uint64_t flips = BitBoardCells::Flips(square, o, p))
+    if (const std::uint64_t flips = Captures(square, o, p))
         return now - 2 * REVERSI_POPCOUNT(flips) - 1;
     return now;
 }
