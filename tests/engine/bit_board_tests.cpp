@@ -1,4 +1,4 @@
-// The 8 x 8 board's captures: both ways of finding them against a walk along
+// The 8 x 8 board's moves and captures: both ways of finding them against a walk along
 // each direction, on random boards of every density, where runs reach the
 // edges and wrap nowhere.
 #include "bit_board.h"
@@ -36,7 +36,7 @@ std::uint64_t WalkedFlips(int square, std::uint64_t p, std::uint64_t o)
     return all;
 }
 
-TEST(BitBoardFlips, BothWaysAgreeWithAWalk)
+TEST(BitBoardMoves, BothWaysAgreeWithAWalk)
 {
     std::mt19937_64 random(8);
     int checked = 0;
@@ -51,18 +51,27 @@ TEST(BitBoardFlips, BothWaysAgreeWithAWalk)
             if (static_cast<int>(random() % 16) < fill)
                 (static_cast<int>(random() % 8) < share ? p : o) |= bit;
         }
+        std::uint64_t moves = 0;
         for (int square = 0; square < 64; ++square) {
             if (((p | o) >> square) & 1)
                 continue;
+            if (WalkedFlips(square, p, o) != 0)
+                moves |= std::uint64_t(1) << square;
             const std::uint64_t expected = WalkedFlips(square, p, o);
             ASSERT_EQ(BitBoardCells::Flips(square, p, o), expected) << square << " " << p << " " << o;
-#ifdef REVERSI_VECTOR_FLIPS
-            if (BitBoardCells::HasVectorFlips()) {
+#ifdef REVERSI_VECTOR_BOARD
+            if (BitBoardCells::HasVectorInstructions()) {
                 ASSERT_EQ(BitBoardCells::VectorFlips(square, p, o), expected) << square << " " << p << " " << o;
             }
 #endif
             ++checked;
         }
+        ASSERT_EQ(BitBoardCells::Moves(p, o), moves) << p << " " << o;
+#ifdef REVERSI_VECTOR_BOARD
+        if (BitBoardCells::HasVectorInstructions()) {
+            ASSERT_EQ(BitBoardCells::VectorMoves(p, o), moves) << p << " " << o;
+        }
+#endif
     }
     EXPECT_GT(checked, 500000);
 }
