@@ -62,6 +62,9 @@ public:
 private:
     std::uint64_t MoveSet(int mover) const;
     std::uint64_t Captures(int square, std::uint64_t p, std::uint64_t o) const;
+    template <bool Vector>
+    std::int32_t ScanLeaves(int mover, std::int32_t beta, int& count) const;
+    std::int32_t VectorBestLeaf(int mover, std::int32_t beta, int& count) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
 
     std::uint64_t m_own = 0;   // the searching side's pieces
@@ -378,13 +381,36 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
 __attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta,
                                                                      int& count) const
 {
+#ifdef REVERSI_VECTOR_BOARD
+    if (m_vector)
+        return VectorBestLeaf(mover, beta, count);
+#endif
+    return ScanLeaves<false>(mover, beta, count);
+}
+
+template <bool Vector>
+__attribute__((always_inline)) inline std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta,
+                                                                       int& count) const
+{
     // The moves straight from the set, group by group, with no list.
-    const std::uint64_t moves = MoveSet(mover);
+    const std::uint64_t p = mover > 0 ? m_own : m_opp;
+    const std::uint64_t o = mover > 0 ? m_opp : m_own;
+    std::uint64_t moves;
+    if constexpr (Vector)
+        moves = BitBoardCells::VectorMoves(p, o);
+    else
+        moves = BitBoardCells::Moves(p, o);
     std::int32_t best = -(1 << 20);
     count = 0;
     for (const std::uint64_t group : BitBoardCells::MoveGroups) {
         for (std::uint64_t left = moves & group; left != 0; left &= left - 1) {
-            const std::int32_t v = ScoreMove(static_cast<TMove>(__builtin_ctzll(left)), mover);
+            const int square = __builtin_ctzll(left);
+            std::uint64_t flips;
+            if constexpr (Vector)
+                flips = BitBoardCells::VectorFlips(square, p, o);
+            else
+                flips = BitBoardCells::Flips(square, p, o);
+            const std::int32_t v = ScoreFlips(static_cast<TMove>(square), flips, mover);
             ++count;
             if (v > best) {
                 best = v;
@@ -395,6 +421,15 @@ __attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover
     }
     return best;
 }
+
+#ifdef REVERSI_VECTOR_BOARD
+// The leaves of one node in one call, all in the vector instructions.
+__attribute__((target("arch=x86-64-v3"), noinline)) inline std::int32_t
+TBitBoard::VectorBestLeaf(int mover, std::int32_t beta, int& count) const
+{
+    return ScanLeaves<true>(mover, beta, count);
+}
+#endif
 
 inline int TBitBoard::GenerateMovesInOrder(int mover, TMove* out) const
 {
