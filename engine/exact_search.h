@@ -54,6 +54,8 @@ public:
         m_stop = stop;
         m_countdown = HookInterval;
         m_stopped = false;
+        for (auto& killers : m_killers)
+            killers[0] = killers[1] = -1;
         const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
         if (m_moves.size() < needed) {
             m_moves.resize(needed);
@@ -80,6 +82,8 @@ private:
     // Fewer empty cells than this: no table and no sorting in the endgame.
     static constexpr int EndgameTableEmpties = 5;
     static constexpr int HookInterval = 512;
+    // The depths below a node that keep the last move that refuted a node.
+    static constexpr int KillerDepths = 10;
     static constexpr std::uint64_t PassedKey = 0x2545F4914F6CDD1Dull;
     static constexpr std::uint64_t MoverKey = 0x9FB21C651E98DF25ull;
 
@@ -113,6 +117,9 @@ private:
     // The move lists of the nodes on the current line, one after the other.
     std::vector<TMove> m_moves;
     std::vector<std::int32_t> m_scores;
+    // Per depth and side to move (opponent, searching side), the last move
+    // that reached beta, or -1.
+    int m_killers[KillerDepths][2] = {};
     // The pieces each sorted move captures, beside it.
     std::vector<typename TBoard::TFlips> m_flips;
 };
@@ -240,12 +247,15 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         }
     }
     // 7. Without a remembered best move, a shallower search finds one where
-    //    the window is open.
+    //    the window is open; else the move that last refuted a position of
+    //    the same side at this depth, which often refutes its neighbours too.
     if (first < 0 && depth >= ShallowSearchDepth && beta - alpha > 1 && effective < whole) {
         Search(passed, depth - 1, alpha, beta, mover, top);
         if (const TTranspositionTable::TEntry* entry = m_table.Find(key))
             first = entry->Move;
     }
+    if (first < 0 && depth < KillerDepths)
+        first = m_killers[depth][mover > 0];
     // 8. The likely best moves first, then a narrow window for the others:
     //    the remembered best move alone, and the others sorted only when it
     //    does not reach beta.
@@ -288,8 +298,11 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             bestMove = moves[i];
             if (v > alpha) {
                 alpha = v;
-                if (alpha >= beta)
+                if (alpha >= beta) {
+                    if (depth < KillerDepths)
+                        m_killers[depth][mover > 0] = moves[i];
                     break;
+                }
             }
         }
     }
