@@ -32,6 +32,8 @@ public:
     void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
                const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows, int count);
     void Load(const TFieldState& work);
+    // Whether to use the processor's vector instructions, where it has them.
+    void AllowVector(bool allowed);
 
     int Empties() const { return REVERSI_POPCOUNT(~(m_own | m_opp)); }
     std::uint64_t Hash() const;
@@ -62,8 +64,10 @@ public:
 private:
     std::uint64_t MoveSet(int mover) const;
     std::uint64_t Captures(int square, std::uint64_t p, std::uint64_t o) const;
+    // BestLeaf's loop, always inlined, so that it takes its caller's
+    // population count instruction.
     template <bool Vector>
-    std::int32_t ScanLeaves(int mover, std::int32_t beta, int& count) const;
+    __attribute__((always_inline)) std::int32_t ScanLeaves(int mover, std::int32_t beta, int& count) const;
     std::int32_t VectorBestLeaf(int mover, std::int32_t beta, int& count) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
 
@@ -276,12 +280,16 @@ inline constexpr std::uint64_t MoveGroups[4] = {CornerCells, EdgeCells & ~Corner
 
 } // namespace BitBoardCells
 
+inline void TBitBoard::AllowVector(bool allowed)
+{
+    m_vector = allowed && BitBoardCells::HasVectorInstructions();
+}
+
 inline void TBitBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
                              const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows,
                              int count)
 {
     m_side = side;
-    m_vector = BitBoardCells::HasVectorInstructions();
     m_cornerWeight = cornerWeight;
     m_edgeWeight = edgeWeight;
     m_orderCount = 0;

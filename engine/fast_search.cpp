@@ -15,6 +15,7 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
     if (m_useBits) {
         m_bits.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns,
                            engine.OrderRows, engine.OrderCount);
+        m_bits.Board.AllowVector(engine.UseVectorInstructions);
         m_bits.Begin(searchKey, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
     } else {
         m_cells.Board.Shape(n);

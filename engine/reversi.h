@@ -110,6 +110,9 @@ public:
 
     // The plain search, kept as the reference for the fast one the game uses.
     bool UsePlainSearch = false;
+    // The fast search on 8 x 8 uses the processor's vector instructions where
+    // it has them; off, it takes the way every processor runs.
+    bool UseVectorInstructions = true;
 
     // The lowest level the search plays; lower levels are searched as this one.
     static constexpr std::int32_t LowestLevel = -20;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -19,11 +20,16 @@ std::string RootText(const std::vector<TRootValue>& roots)
     return text.str();
 }
 
-class Exactness : public ::testing::TestWithParam<int> {};
+struct ExactnessCase {
+    int size;
+    bool vector;   // the fast search may use vector instructions
+};
+
+class Exactness : public ::testing::TestWithParam<ExactnessCase> {};
 
 TEST_P(Exactness, SameRootValuesAsThePlainSearch)
 {
-    const int n = GetParam();
+    const int n = GetParam().size;
     const std::int32_t highest = n == 8 ? 11 : 9;
     TRandom positions(5000 + n);
     TRandom plainRandom(1);
@@ -31,6 +37,7 @@ TEST_P(Exactness, SameRootValuesAsThePlainSearch)
     TReversi plain(plainRandom);
     TReversi fast(fastRandom);
     plain.UsePlainSearch = true;
+    fast.UseVectorInstructions = GetParam().vector;
 
     // The reference gives up on a position that takes it too long; the
     // position is then left out.
@@ -125,7 +132,19 @@ TEST(ExactnessAtPasses, RootMovesAfterWhichTheOpponentMustPass)
     EXPECT_GE(found, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Exactness, ::testing::Range(4, 25),
-                         [](const auto& info) { return "N" + std::to_string(info.param); });
+// Every size, and 8 x 8 once more the way processors without the vector
+// instructions search it.
+std::vector<ExactnessCase> ExactnessCases()
+{
+    std::vector<ExactnessCase> cases;
+    for (int n = 4; n <= 24; ++n)
+        cases.push_back({n, true});
+    cases.push_back({8, false});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Exactness, ::testing::ValuesIn(ExactnessCases()), [](const auto& info) {
+    return "N" + std::to_string(info.param.size) + (info.param.vector ? "" : "WithoutVectors");
+});
 
 } // namespace
