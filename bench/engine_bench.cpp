@@ -6,6 +6,7 @@
 //   build/bin/engine_bench                               everything
 //   build/bin/engine_bench --benchmark_filter=/mid1/     the position mid1
 //   build/bin/engine_bench --benchmark_filter=/fast      the fast search only
+//   build/bin/engine_bench --benchmark_filter='sample/.*/fast$'   the level-11 sample
 #include "bench_positions.h"
 #include "board_text.h"
 #include "reversi.h"
@@ -80,15 +81,24 @@ void RegisterSearch(const std::string& label, std::int32_t from, std::int32_t to
 }
 
 // All positions whose label starts with `prefix`, one move each per
-// iteration; the slowest position's time is reported beside the total.
+// iteration; the slowest position's time is reported beside the total. The
+// fast search also runs without the vector instructions ("fast-scalar"), as
+// processors without them search.
 void RegisterSample(const std::string& prefix, std::int32_t level)
 {
-    for (bool plain : {true, false}) {
-        const std::string name = "sample/" + prefix + "*/L" + std::to_string(level) + "/" + SearchName(plain);
-        benchmark::RegisterBenchmark(name.c_str(), [prefix, level, plain](benchmark::State& state) {
+    struct TMode {
+        const char* Name;
+        bool Plain;
+        bool Vector;
+    };
+    const TMode modes[] = {{"plain", true, true}, {"fast", false, true}, {"fast-scalar", false, false}};
+    for (const TMode mode : modes) {
+        const std::string name = "sample/" + prefix + "*/L" + std::to_string(level) + "/" + mode.Name;
+        benchmark::RegisterBenchmark(name.c_str(), [prefix, level, mode](benchmark::State& state) {
             TRandom random(1);
             TReversi engine(random);
-            engine.UsePlainSearch = plain;
+            engine.UsePlainSearch = mode.Plain;
+            engine.UseVectorInstructions = mode.Vector;
             std::uint64_t nodes = 0;
             double slowest = 0;
             int count = 0;
