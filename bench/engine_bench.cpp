@@ -6,7 +6,7 @@
 //   build/bin/engine_bench                               everything
 //   build/bin/engine_bench --benchmark_filter=/mid1/     the position mid1
 //   build/bin/engine_bench --benchmark_filter=/fast      the fast search only
-//   build/bin/engine_bench --benchmark_filter='sample/.*/fast$'   the level-11 sample
+//   build/bin/engine_bench --benchmark_filter='sample/.*/fast/'  the level-11 sample
 #include "bench_positions.h"
 #include "board_text.h"
 #include "reversi.h"
