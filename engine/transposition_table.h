@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 // The fast search's table of positions already searched: 2^19 entries of 16
@@ -23,6 +22,10 @@ public:
         std::uint8_t Generation : 6;
         std::uint8_t Bound : 2;
     };
+
+    TTranspositionTable() = default;
+    TTranspositionTable(const TTranspositionTable&) = delete;
+    TTranspositionTable& operator=(const TTranspositionTable&) = delete;
 
     static constexpr int BucketBits = 17;
     static constexpr int BucketSize = 4;
@@ -73,22 +76,28 @@ private:
     {
         if (!m_allocated) {
             m_allocated = true;
+            // Zeroed memory from the system, which hands it out page by page
+            // as the search first touches it: clearing it all at once would
+            // hold the first search up for milliseconds. One cache line more,
+            // so that the buckets can start on a line.
             const std::size_t bytes = sizeof(TEntry) * BucketSize << BucketBits;
-            void* p = std::aligned_alloc(64, bytes);
+            void* p = std::calloc(bytes + 64, 1);
             if (p != nullptr) {
-                std::memset(p, 0, bytes);
-                m_entries.reset(static_cast<TEntry*>(p));
+                m_memory.reset(p);
+                const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t(63);
+                m_entries = reinterpret_cast<TEntry*>(at);
                 m_mask = (std::uint64_t(1) << BucketBits) - 1;
             }
         }
         // Without the memory the table is one bucket: slower, still right.
-        return m_entries ? m_entries.get() + (key & m_mask) * BucketSize : m_fallback;
+        return m_entries != nullptr ? m_entries + (key & m_mask) * BucketSize : m_fallback;
     }
 
     struct TFree {
-        void operator()(TEntry* p) const { std::free(p); }
+        void operator()(void* p) const { std::free(p); }
     };
-    std::unique_ptr<TEntry, TFree> m_entries;
+    std::unique_ptr<void, TFree> m_memory;
+    TEntry* m_entries = nullptr;   // in m_memory, on a cache line
     bool m_allocated = false;
     std::uint64_t m_mask = 0;
     std::uint8_t m_generation = 0;
