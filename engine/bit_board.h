@@ -195,13 +195,13 @@ inline std::uint64_t Flips(int square, std::uint64_t p, std::uint64_t o)
 }
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define REVERSI_VECTOR_BOARD 1
+#define REVERSI_VECTOR_TARGET __attribute__((target("arch=x86-64-v3")))
 
 // The same, four rays at a time, on processors with the x86-64-v3
 // instructions (256-bit integer vectors): about two and a half times faster.
 // The rays that count down have no lowest-bit trick: each smears its stops
 // down the ray, and what is left above them is the run.
-__attribute__((target("arch=x86-64-v3"))) inline std::uint64_t VectorFlips(int square, std::uint64_t p, std::uint64_t o)
+REVERSI_VECTOR_TARGET inline std::uint64_t VectorFlips(int square, std::uint64_t p, std::uint64_t o)
 {
     typedef std::uint64_t TLanes __attribute__((vector_size(32)));
     TLanes up;
@@ -229,7 +229,7 @@ __attribute__((target("arch=x86-64-v3"))) inline std::uint64_t VectorFlips(int s
 }
 
 // Moves, the four directions at a time, as LineMoves does each.
-__attribute__((target("arch=x86-64-v3"))) inline std::uint64_t VectorMoves(std::uint64_t p, std::uint64_t o)
+REVERSI_VECTOR_TARGET inline std::uint64_t VectorMoves(std::uint64_t p, std::uint64_t o)
 {
     typedef std::uint64_t TLanes __attribute__((vector_size(32)));
     const TLanes own = {p, p, p, p};
@@ -257,6 +257,20 @@ inline bool HasVectorInstructions()
     return __builtin_cpu_supports("x86-64-v3");
 }
 #else
+#define REVERSI_VECTOR_TARGET
+
+// No vector instructions here: the plain ways stand in, and
+// HasVectorInstructions keeps the search from asking for them.
+inline std::uint64_t VectorFlips(int square, std::uint64_t p, std::uint64_t o)
+{
+    return Flips(square, p, o);
+}
+
+inline std::uint64_t VectorMoves(std::uint64_t p, std::uint64_t o)
+{
+    return Moves(p, o);
+}
+
 inline bool HasVectorInstructions()
 {
     return false;
@@ -345,14 +359,9 @@ inline TBitBoard::TFlips TBitBoard::MoveFlips(TMove square, int mover) const
 }
 
 // The vector way where the processor has it, else the plain one.
-inline std::uint64_t TBitBoard::Captures(int square, std::uint64_t p,
-                                                                        std::uint64_t o) const
+inline std::uint64_t TBitBoard::Captures(int square, std::uint64_t p, std::uint64_t o) const
 {
-#ifdef REVERSI_VECTOR_BOARD
-    if (m_vector)
-        return BitBoardCells::VectorFlips(square, p, o);
-#endif
-    return BitBoardCells::Flips(square, p, o);
+    return m_vector ? BitBoardCells::VectorFlips(square, p, o) : BitBoardCells::Flips(square, p, o);
 }
 
 inline std::int32_t TBitBoard::ScoreFlips(TMove square, TFlips flips, int mover) const
@@ -367,11 +376,7 @@ inline std::uint64_t TBitBoard::MoveSet(int mover) const
 {
     const std::uint64_t p = mover > 0 ? m_own : m_opp;
     const std::uint64_t o = mover > 0 ? m_opp : m_own;
-#ifdef REVERSI_VECTOR_BOARD
-    if (m_vector)
-        return BitBoardCells::VectorMoves(p, o);
-#endif
-    return BitBoardCells::Moves(p, o);
+    return m_vector ? BitBoardCells::VectorMoves(p, o) : BitBoardCells::Moves(p, o);
 }
 
 inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
@@ -389,11 +394,7 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
 __attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta,
                                                                      int& count) const
 {
-#ifdef REVERSI_VECTOR_BOARD
-    if (m_vector)
-        return VectorBestLeaf(mover, beta, count);
-#endif
-    return ScanLeaves<false>(mover, beta, count);
+    return m_vector ? VectorBestLeaf(mover, beta, count) : ScanLeaves<false>(mover, beta, count);
 }
 
 template <bool Vector>
@@ -403,21 +404,14 @@ __attribute__((always_inline)) inline std::int32_t TBitBoard::ScanLeaves(int mov
     // The moves straight from the set, group by group, with no list.
     const std::uint64_t p = mover > 0 ? m_own : m_opp;
     const std::uint64_t o = mover > 0 ? m_opp : m_own;
-    std::uint64_t moves;
-    if constexpr (Vector)
-        moves = BitBoardCells::VectorMoves(p, o);
-    else
-        moves = BitBoardCells::Moves(p, o);
+    const std::uint64_t moves = Vector ? BitBoardCells::VectorMoves(p, o) : BitBoardCells::Moves(p, o);
     std::int32_t best = -(1 << 20);
     count = 0;
     for (const std::uint64_t group : BitBoardCells::MoveGroups) {
         for (std::uint64_t left = moves & group; left != 0; left &= left - 1) {
             const int square = __builtin_ctzll(left);
-            std::uint64_t flips;
-            if constexpr (Vector)
-                flips = BitBoardCells::VectorFlips(square, p, o);
-            else
-                flips = BitBoardCells::Flips(square, p, o);
+            const std::uint64_t flips =
+                Vector ? BitBoardCells::VectorFlips(square, p, o) : BitBoardCells::Flips(square, p, o);
             const std::int32_t v = ScoreFlips(static_cast<TMove>(square), flips, mover);
             ++count;
             if (v > best) {
@@ -430,14 +424,12 @@ __attribute__((always_inline)) inline std::int32_t TBitBoard::ScanLeaves(int mov
     return best;
 }
 
-#ifdef REVERSI_VECTOR_BOARD
 // The leaves of one node in one call, all in the vector instructions.
-__attribute__((target("arch=x86-64-v3"), noinline)) inline std::int32_t
+REVERSI_VECTOR_TARGET __attribute__((noinline)) inline std::int32_t
 TBitBoard::VectorBestLeaf(int mover, std::int32_t beta, int& count) const
 {
     return ScanLeaves<true>(mover, beta, count);
 }
-#endif
 
 inline int TBitBoard::GenerateMovesInOrder(int mover, TMove* out) const
 {

@@ -27,9 +27,11 @@
 #include <functional>
 #include <vector>
 
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__POPCNT__)
-// The population count instruction where the processor has it, chosen when
-// the program starts; plain code elsewhere.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__POPCNT__)
+// The search compiled three times, for processors with the x86-64-v3
+// instructions, with the population count instruction, and with neither; the
+// program picks one when it starts. Other compilers and processors build it
+// once, as they are told.
 #define REVERSI_HOT __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
 #define REVERSI_HOT

@@ -59,19 +59,15 @@ TEST(BitBoardMoves, BothWaysAgreeWithAWalk)
                 moves |= std::uint64_t(1) << square;
             const std::uint64_t expected = WalkedFlips(square, p, o);
             ASSERT_EQ(BitBoardCells::Flips(square, p, o), expected) << square << " " << p << " " << o;
-#ifdef REVERSI_VECTOR_BOARD
             if (BitBoardCells::HasVectorInstructions()) {
                 ASSERT_EQ(BitBoardCells::VectorFlips(square, p, o), expected) << square << " " << p << " " << o;
             }
-#endif
             ++checked;
         }
         ASSERT_EQ(BitBoardCells::Moves(p, o), moves) << p << " " << o;
-#ifdef REVERSI_VECTOR_BOARD
         if (BitBoardCells::HasVectorInstructions()) {
             ASSERT_EQ(BitBoardCells::VectorMoves(p, o), moves) << p << " " << o;
         }
-#endif
     }
     EXPECT_GT(checked, 500000);
 }
