@@ -27,57 +27,58 @@ QIcon toolIcon(int index)
     return icon;
 }
 
-QAction* command(QWidget* owner, const QString& text, const QString& hint = {})
+}  // namespace
+
+QAction* TfrmMain::newCommand(const QString& text, const QKeySequence& shortcut, const QString& hint)
 {
-    auto* action = new QAction(text, owner);
-    action->setToolTip(hint.isEmpty() ? action->text().remove(QLatin1Char('&')) : hint);
-    owner->addAction(action);
+    auto* action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    action->setToolTip(hint.isEmpty() ? QString(text).remove(QLatin1Char('&')) : hint);
+    addAction(action);
     return action;
 }
 
-QAction* checkCommand(QWidget* owner, const QString& text)
+QAction* TfrmMain::newCheckCommand(const QString& text)
 {
-    QAction* action = command(owner, text);
+    QAction* action = newCommand(text);
     action->setCheckable(true);
     return action;
 }
 
-}  // namespace
-
 void TfrmMain::createViewActions()
 {
     // The commands of the window itself; those of the game flow come from createActions.
-    mnExit = command(this, QStringLiteral("&Exit"), QStringLiteral("Exit"));
+    mnExit = newCommand(QStringLiteral("&Exit"), {}, QStringLiteral("Exit"));
     mnExit->setShortcut(Qt::ALT | Qt::Key_F4);
     connect(mnExit, &QAction::triggered, this, &QWidget::close);
 
-    mnToolbar = checkCommand(this, QStringLiteral("&Toolbar"));
+    mnToolbar = newCheckCommand(QStringLiteral("&Toolbar"));
     connect(mnToolbar, &QAction::triggered, this, &TfrmMain::mnToolbarClick);
-    mnStatusbar = checkCommand(this, QStringLiteral("St&atus Bar"));
+    mnStatusbar = newCheckCommand(QStringLiteral("St&atus Bar"));
     connect(mnStatusbar, &QAction::triggered, this, &TfrmMain::mnStatusbarClick);
-    mnScore = checkCommand(this, QStringLiteral("S&core Panel"));
-    mnHistory = checkCommand(this, QStringLiteral("&History Panel"));
-    mnCellMarks = checkCommand(this, QStringLiteral("C&ell Marks"));
+    mnScore = newCheckCommand(QStringLiteral("S&core Panel"));
+    mnHistory = newCheckCommand(QStringLiteral("&History Panel"));
+    mnCellMarks = newCheckCommand(QStringLiteral("C&ell Marks"));
     connect(mnCellMarks, &QAction::triggered, this, &TfrmMain::mnCellMarksClick);
 
-    mnOptions = command(this, QStringLiteral("&Preferences"), QStringLiteral("Preferences"));
+    mnOptions = newCommand(QStringLiteral("&Preferences"), {}, QStringLiteral("Preferences"));
     mnOptions->setShortcut(Qt::Key_F9);
 
-    mnHContents = command(this, QStringLiteral("&Contents"), QStringLiteral("Help contents"));
-    mnHRules = command(this, QStringLiteral("&Rules"));
-    mnHAdvice = command(this, QStringLiteral("&Advice"));
+    mnHContents = newCommand(QStringLiteral("&Contents"), {}, QStringLiteral("Help contents"));
+    mnHRules = newCommand(QStringLiteral("&Rules"));
+    mnHAdvice = newCommand(QStringLiteral("&Advice"));
     for (QAction* help : {mnHContents, mnHRules, mnHAdvice})
         connect(help, &QAction::triggered, this, [this, help] { ShowHelpTopic(help); });
-    mnAbout = command(this, QStringLiteral("A&bout"), QStringLiteral("About"));
+    mnAbout = newCommand(QStringLiteral("A&bout"), {}, QStringLiteral("About"));
     connect(mnAbout, &QAction::triggered, this, &TfrmMain::mnAboutClick);
 
     // The pop-up menus' panel items, checked like mnScore and mnHistory.
-    mnpScore1 = checkCommand(this, QStringLiteral("Score Panel"));
-    mnpHistory1 = checkCommand(this, QStringLiteral("History Panel"));
-    mnpScore2 = checkCommand(this, QStringLiteral("Score Panel"));
-    mnpHistory2 = checkCommand(this, QStringLiteral("History Panel"));
-    mnpScore3 = checkCommand(this, QStringLiteral("&Score Panel"));
-    mnpHistory3 = checkCommand(this, QStringLiteral("&History Panel"));
+    mnpScore1 = newCheckCommand(QStringLiteral("Score Panel"));
+    mnpHistory1 = newCheckCommand(QStringLiteral("History Panel"));
+    mnpScore2 = newCheckCommand(QStringLiteral("Score Panel"));
+    mnpHistory2 = newCheckCommand(QStringLiteral("History Panel"));
+    mnpScore3 = newCheckCommand(QStringLiteral("&Score Panel"));
+    mnpHistory3 = newCheckCommand(QStringLiteral("&History Panel"));
     for (QAction* score : {mnScore, mnpScore1, mnpScore2, mnpScore3})
         connect(score, &QAction::triggered, this, &TfrmMain::mnScoreClick);
     for (QAction* history : {mnHistory, mnpHistory1, mnpHistory2, mnpHistory3})
@@ -154,8 +155,6 @@ void TfrmMain::createToolBar()
         if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action)))
             button->setFixedWidth(24);
     }
-    // The toolbar's own hints: the toolbar button's hint is the action's tool tip.
-    mnNewGame->setToolTip(QStringLiteral("Start a new game"));
 }
 
 void TfrmMain::createPopupMenus()

@@ -34,16 +34,6 @@ namespace {
 // The search lets pending events through at most this often.
 constexpr qint64 MessageIntervalMs = 5;
 
-QAction* newAction(QWidget* owner, const QString& text, const QKeySequence& shortcut = {},
-                   const QString& hint = {})
-{
-    auto* action = new QAction(text, owner);
-    action->setShortcut(shortcut);
-    action->setToolTip(hint.isEmpty() ? action->text() : hint);
-    owner->addAction(action);
-    return action;
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(const TMainWindowSetup& setup)
@@ -62,40 +52,40 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::createActions()
 {
-    mnNewGame = newAction(this, QStringLiteral("&Start a New Game"), Qt::Key_F4, QStringLiteral("Start a new game"));
+    mnNewGame = newCommand(QStringLiteral("&Start a New Game"), Qt::Key_F4, QStringLiteral("Start a new game"));
     connect(mnNewGame, &QAction::triggered, this, &TfrmMain::NewGame);
-    mnFirstMove = newAction(this, QStringLiteral("&Let the Computer Move First"), Qt::Key_F5, QStringLiteral("Let the computer move first"));
+    mnFirstMove = newCommand(QStringLiteral("&Let the Computer Move First"), Qt::Key_F5, QStringLiteral("Let the computer move first"));
     connect(mnFirstMove, &QAction::triggered, this, &TfrmMain::mnFirstMoveClick);
-    mnPass = newAction(this, QStringLiteral("&Pass on the Move"), Qt::Key_F6, QStringLiteral("Pass on the move"));
+    mnPass = newCommand(QStringLiteral("&Pass on the Move"), Qt::Key_F6, QStringLiteral("Pass on the move"));
     connect(mnPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
     // The board's pop-up item shows the same key; the shortcut itself belongs to mnPass.
-    mnpPass = newAction(this, QStringLiteral("&Pass On the Move\tF6"));
+    mnpPass = newCommand(QStringLiteral("&Pass On the Move\tF6"));
     connect(mnpPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
 
-    mnLevelUp = newAction(this, QStringLiteral("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp,
+    mnLevelUp = newCommand(QStringLiteral("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp,
                           QStringLiteral("Increase complexity level"));
     connect(mnLevelUp, &QAction::triggered, this, &TfrmMain::IncreaseLevel);
-    mnLevelDown = newAction(this, QStringLiteral("&Decrease Complexity Level"), Qt::CTRL | Qt::Key_PageDown,
+    mnLevelDown = newCommand(QStringLiteral("&Decrease Complexity Level"), Qt::CTRL | Qt::Key_PageDown,
                             QStringLiteral("Decrease complexity level"));
     connect(mnLevelDown, &QAction::triggered, this, &TfrmMain::DecreaseLevel);
 
-    mnFieldSizeClassic = newAction(this, QStringLiteral("Set &Classical Game Field Size (8x8)"));
+    mnFieldSizeClassic = newCommand(QStringLiteral("Set &Classical Game Field Size (8x8)"));
     connect(mnFieldSizeClassic, &QAction::triggered, this, &TfrmMain::mnFieldSizeClassicClick);
-    mnFieldSizeUp = newAction(this, QStringLiteral("&Increase Game Field Size"));
+    mnFieldSizeUp = newCommand(QStringLiteral("&Increase Game Field Size"));
     connect(mnFieldSizeUp, &QAction::triggered, this, &TfrmMain::mnFieldSizeUpClick);
-    mnFieldSizeDown = newAction(this, QStringLiteral("&Decrease Game Field Size"));
+    mnFieldSizeDown = newCommand(QStringLiteral("&Decrease Game Field Size"));
     connect(mnFieldSizeDown, &QAction::triggered, this, &TfrmMain::mnFieldSizeDownClick);
 
-    mnMoveHint = newAction(this, QStringLiteral("Show Possible &Moves"), Qt::Key_F7, QStringLiteral("Show possible moves"));
+    mnMoveHint = newCommand(QStringLiteral("Show Possible &Moves"), Qt::Key_F7, QStringLiteral("Show possible moves"));
     mnMoveHint->setCheckable(true);
     connect(mnMoveHint, &QAction::triggered, this, &TfrmMain::ChangeMoveHint);
-    mnSound = newAction(this, QStringLiteral("&Sound"), Qt::Key_F8);
+    mnSound = newCommand(QStringLiteral("&Sound"), Qt::Key_F8);
     mnSound->setCheckable(true);
     connect(mnSound, &QAction::triggered, this, &TfrmMain::ChangeSound);
 
-    mnpCopyHistory = newAction(this, QStringLiteral("Copy History to Clipboard"));
+    mnpCopyHistory = newCommand(QStringLiteral("Copy History to Clipboard"));
     connect(mnpCopyHistory, &QAction::triggered, this, &TfrmMain::mnpCopyHistoryClick);
-    mnpSaveHistory = newAction(this, QStringLiteral("Save History to File"));
+    mnpSaveHistory = newCommand(QStringLiteral("Save History to File"));
     connect(mnpSaveHistory, &QAction::triggered, this, &TfrmMain::mnpSaveHistoryClick);
 }
 

@@ -197,6 +197,11 @@ private:
     friend class TfrmOptions;
 
     // Creating the window (ui/main_window.cpp)
+    // A command of the window: one action for its menu item, toolbar button
+    // and pop-up item. Its hint is the caption without the accelerator unless
+    // one is given.
+    QAction* newCommand(const QString& text, const QKeySequence& shortcut = {}, const QString& hint = {});
+    QAction* newCheckCommand(const QString& text);
     void createActions();
     void createViewActions();
     void createMenus();
