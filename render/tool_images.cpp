@@ -70,16 +70,25 @@ void boardTile(QPainter &p)
     p.drawRect(QRectF(1.5, 1.5, 13, 13));
 }
 
+// The four centre cells of a new game on a 16-unit tile: the grid's middle
+// lines and a disc in each quarter, `near` from the tile's edge, dark on the
+// falling diagonal.
+void startingPosition(QPainter &p, const QPen &grid, qreal near, qreal radius, QColor dark, QColor light)
+{
+    const qreal far = 16 - near;
+    p.setPen(grid);
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    disc(p, QPointF(near, near), radius, dark);
+    disc(p, QPointF(far, far), radius, dark);
+    disc(p, QPointF(far, near), radius, light);
+    disc(p, QPointF(near, far), radius, light);
+}
+
 void paintNewGame(QPainter &p)
 {
     boardTile(p);
-    p.setPen(QPen(Board.darker(150), 0.6));
-    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
-    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
-    disc(p, QPointF(4.8, 4.8), 2.6, QColor(30, 30, 30));
-    disc(p, QPointF(11.2, 11.2), 2.6, QColor(30, 30, 30));
-    disc(p, QPointF(11.2, 4.8), 2.6, QColor(235, 235, 235));
-    disc(p, QPointF(4.8, 11.2), 2.6, QColor(235, 235, 235));
+    startingPosition(p, QPen(Board.darker(150), 0.6), 4.8, 2.6, QColor(30, 30, 30), QColor(235, 235, 235));
 }
 
 void paintFirstMove(QPainter &p)
@@ -231,12 +240,6 @@ QImage PaintProgramIcon(int px)
     p.setPen(QPen(Board.darker(200), 0.6));
     p.setBrush(wood);
     p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.2, 2.2);
-    p.setPen(QPen(Board.darker(160), 0.35));
-    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
-    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
-    disc(p, QPointF(4.6, 4.6), 3.0, QColor(25, 25, 25));
-    disc(p, QPointF(11.4, 11.4), 3.0, QColor(25, 25, 25));
-    disc(p, QPointF(11.4, 4.6), 3.0, QColor(240, 240, 240));
-    disc(p, QPointF(4.6, 11.4), 3.0, QColor(240, 240, 240));
+    startingPosition(p, QPen(Board.darker(160), 0.35), 4.6, 3.0, QColor(25, 25, 25), QColor(240, 240, 240));
     return img;
 }
