@@ -94,34 +94,38 @@ void RegisterSample(const std::string& prefix, std::int32_t level)
     const TMode modes[] = {{"plain", true, true}, {"fast", false, true}, {"fast-scalar", false, false}};
     for (const TMode mode : modes) {
         const std::string name = "sample/" + prefix + "*/L" + std::to_string(level) + "/" + mode.Name;
-        benchmark::RegisterBenchmark(name.c_str(), [prefix, level, mode](benchmark::State& state) {
-            TRandom random(1);
-            TReversi engine(random);
-            engine.UsePlainSearch = mode.Plain;
-            engine.UseVectorInstructions = mode.Vector;
-            std::uint64_t nodes = 0;
-            double slowest = 0;
-            int count = 0;
-            for (auto _ : state) {
-                count = 0;
-                for (const TBenchPosition& p : Positions()) {
-                    if (p.Label.compare(0, prefix.size(), prefix) != 0)
-                        continue;
-                    SetBoardText(engine, p.Rows);
-                    std::int32_t c = 0;
-                    std::int32_t r = 0;
-                    const auto start = std::chrono::steady_clock::now();
-                    benchmark::DoNotOptimize(engine.FindMove(c, r, level, ComputerPiece));
-                    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                    slowest = std::max(slowest, took.count());
-                    nodes += engine.NodeCount;
-                    ++count;
-                }
-            }
-            ReportNodes(state, nodes);
-            state.counters["positions"] = count;
-            state.counters["slowest_ms"] = slowest * 1000;
-        })->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [prefix, level, mode](benchmark::State& state) {
+                                         TRandom random(1);
+                                         TReversi engine(random);
+                                         engine.UsePlainSearch = mode.Plain;
+                                         engine.UseVectorInstructions = mode.Vector;
+                                         std::uint64_t nodes = 0;
+                                         double slowest = 0;
+                                         int count = 0;
+                                         for (auto _ : state) {
+                                             count = 0;
+                                             for (const TBenchPosition& p : Positions()) {
+                                                 if (p.Label.compare(0, prefix.size(), prefix) != 0)
+                                                     continue;
+                                                 SetBoardText(engine, p.Rows);
+                                                 std::int32_t c = 0;
+                                                 std::int32_t r = 0;
+                                                 const auto start = std::chrono::steady_clock::now();
+                                                 benchmark::DoNotOptimize(engine.FindMove(c, r, level, ComputerPiece));
+                                                 const std::chrono::duration<double> took =
+                                                     std::chrono::steady_clock::now() - start;
+                                                 slowest = std::max(slowest, took.count());
+                                                 nodes += engine.NodeCount;
+                                                 ++count;
+                                             }
+                                         }
+                                         ReportNodes(state, nodes);
+                                         state.counters["positions"] = count;
+                                         state.counters["slowest_ms"] = slowest * 1000;
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
 }
 
@@ -141,7 +145,8 @@ void RegisterHookCost()
         benchmark::RegisterBenchmark(("hook/count" + suffix).c_str(), [&position, plain](benchmark::State& state) {
             std::uint64_t calls = 0;
             SearchMove(state, position, level, plain, [&calls] { ++calls; });
-            state.counters["calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+            state.counters["calls"] =
+                benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("hook/clock" + suffix).c_str(), [&position, plain](benchmark::State& state) {
             // The longest the window waits between two calls.
@@ -194,7 +199,7 @@ void RegisterStop()
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -20,7 +20,7 @@
 
 class TBitBoard {
 public:
-    using TMove = std::int16_t;   // a bit index
+    using TMove = std::int16_t;  // a bit index
 
     // The shallowest nodes, by plies below them, worth a look in the table
     // and worth sorting their moves by the position after them.
@@ -41,7 +41,7 @@ public:
     std::int32_t Material() const { return REVERSI_POPCOUNT(m_own) - REVERSI_POPCOUNT(m_opp); }
 
     int GenerateMoves(int mover, TMove* out) const;
-    int GenerateMovesInOrder(int mover, TMove* out) const;   // in the fixed move order
+    int GenerateMovesInOrder(int mover, TMove* out) const;  // in the fixed move order
     int Mobility(int mover) const;
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove square, int mover) const;
@@ -71,23 +71,22 @@ private:
     std::int32_t VectorBestLeaf(int mover, std::int32_t beta, int& count) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
 
-    std::uint64_t m_own = 0;   // the searching side's pieces
+    std::uint64_t m_own = 0;  // the searching side's pieces
     std::uint64_t m_opp = 0;
     std::int32_t m_side = 1;
-    bool m_vector = false;   // the processor runs VectorFlips and VectorMoves
+    bool m_vector = false;  // the processor runs VectorFlips and VectorMoves
     std::int32_t m_cornerWeight = 0;
     std::int32_t m_edgeWeight = 0;
-    TMove m_order[64] = {};    // the fixed move order
+    TMove m_order[64] = {};  // the fixed move order
     int m_orderCount = 0;
-    std::uint64_t m_flips[160] = {};   // per ply, the flipped pieces
+    std::uint64_t m_flips[160] = {};  // per ply, the flipped pieces
     int m_top = 0;
 };
 
-
 namespace BitBoardCells {
 
-constexpr std::uint64_t ColumnA = 0x0101010101010101ull;   // column 1
-constexpr std::uint64_t ColumnH = 0x8080808080808080ull;   // column 8
+constexpr std::uint64_t ColumnA = 0x0101010101010101ull;  // column 1
+constexpr std::uint64_t ColumnH = 0x8080808080808080ull;  // column 8
 constexpr std::uint64_t NotEdgeColumns = ~(ColumnA | ColumnH);
 constexpr std::uint64_t InteriorCells = 0x007E7E7E7E7E7E00ull;
 constexpr std::uint64_t CornerCells = 0x8100000000000081ull;
@@ -190,8 +189,8 @@ inline std::uint64_t FlipsDown(std::uint64_t ray, std::uint64_t p, std::uint64_t
 inline std::uint64_t Flips(int square, std::uint64_t p, std::uint64_t o)
 {
     const std::uint64_t* rays = RayTable.Rays[square];
-    return FlipsUp(rays[0], p, o) | FlipsUp(rays[1], p, o) | FlipsUp(rays[2], p, o) | FlipsUp(rays[3], p, o)
-        | FlipsDown(rays[4], p, o) | FlipsDown(rays[5], p, o) | FlipsDown(rays[6], p, o) | FlipsDown(rays[7], p, o);
+    return FlipsUp(rays[0], p, o) | FlipsUp(rays[1], p, o) | FlipsUp(rays[2], p, o) | FlipsUp(rays[3], p, o) |
+           FlipsDown(rays[4], p, o) | FlipsDown(rays[5], p, o) | FlipsDown(rays[6], p, o) | FlipsDown(rays[7], p, o);
 }
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
@@ -292,7 +291,7 @@ inline std::uint64_t Neighbours(std::uint64_t b)
 inline constexpr std::uint64_t MoveGroups[4] = {CornerCells, EdgeCells & ~CornerNeighbours,
                                                 InteriorCells & ~CornerNeighbours, CornerNeighbours};
 
-} // namespace BitBoardCells
+}  // namespace BitBoardCells
 
 inline void TBitBoard::AllowVector(bool allowed)
 {
@@ -300,8 +299,7 @@ inline void TBitBoard::AllowVector(bool allowed)
 }
 
 inline void TBitBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
-                             const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows,
-                             int count)
+                             const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows, int count)
 {
     m_side = side;
     m_cornerWeight = cornerWeight;
@@ -342,10 +340,12 @@ inline std::int32_t TBitBoard::EvaluateSets(std::uint64_t own, std::uint64_t opp
     const std::uint64_t nearEmpty = BitBoardCells::Neighbours(empty);
     const std::uint64_t frontier = BitBoardCells::InteriorCells & nearEmpty;
     const std::uint64_t enclosed = BitBoardCells::InteriorCells & ~nearEmpty;
-    return REVERSI_POPCOUNT(own & enclosed) - REVERSI_POPCOUNT(opp & enclosed)
-        - REVERSI_POPCOUNT(own & frontier) + REVERSI_POPCOUNT(opp & frontier)
-        + m_edgeWeight * (REVERSI_POPCOUNT(own & BitBoardCells::EdgeCells) - REVERSI_POPCOUNT(opp & BitBoardCells::EdgeCells))
-        + m_cornerWeight * (REVERSI_POPCOUNT(own & BitBoardCells::CornerCells) - REVERSI_POPCOUNT(opp & BitBoardCells::CornerCells));
+    return REVERSI_POPCOUNT(own & enclosed) - REVERSI_POPCOUNT(opp & enclosed) - REVERSI_POPCOUNT(own & frontier) +
+           REVERSI_POPCOUNT(opp & frontier) +
+           m_edgeWeight *
+               (REVERSI_POPCOUNT(own & BitBoardCells::EdgeCells) - REVERSI_POPCOUNT(opp & BitBoardCells::EdgeCells)) +
+           m_cornerWeight * (REVERSI_POPCOUNT(own & BitBoardCells::CornerCells) -
+                             REVERSI_POPCOUNT(opp & BitBoardCells::CornerCells));
 }
 
 inline std::int32_t TBitBoard::ScoreMove(TMove square, int mover) const
@@ -391,15 +391,13 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
 }
 
 // Always inlined, so that it takes the search's population count instruction.
-__attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta,
-                                                                     int& count) const
+__attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta, int& count) const
 {
     return m_vector ? VectorBestLeaf(mover, beta, count) : ScanLeaves<false>(mover, beta, count);
 }
 
 template <bool Vector>
-__attribute__((always_inline)) inline std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta,
-                                                                       int& count) const
+__attribute__((always_inline)) inline std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta, int& count) const
 {
     // The moves straight from the set, group by group, with no list.
     const std::uint64_t p = mover > 0 ? m_own : m_opp;

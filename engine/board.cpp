@@ -17,7 +17,7 @@ int CapturingRun(const TFieldState& board, int c, int r, int d, std::int32_t s)
     return (k >= 2 && board[c + k * dc][r + k * dr] == s) ? k - 1 : 0;
 }
 
-} // namespace
+}  // namespace
 
 TReversi::TReversi(TRandom& random) : m_random(random), m_fast(std::make_unique<TFastSearch>()) {}
 

@@ -48,8 +48,7 @@ public:
     std::uint64_t Nodes = 0;
 
     // Gets ready for one search of at most `plies` plies.
-    void Begin(std::uint64_t searchKey, int plies, int cells, const std::function<void()>* process,
-               const bool* stop)
+    void Begin(std::uint64_t searchKey, int plies, int cells, const std::function<void()>* process, const bool* stop)
     {
         m_searchKey = searchKey;
         m_process = process;
@@ -139,7 +138,7 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     const int count = Board.GenerateMovesInOrder(-1, replies);
     // 1. The first reply in the fixed order that reaches the bound, with its
     //    exact value; the others only show that they stay above it.
-    std::int32_t low = Infinity;   // the value lies at or above this
+    std::int32_t low = Infinity;  // the value lies at or above this
     if (bound > NoBound) {
         for (int i = 0; i < count; ++i) {
             Board.Make(replies[i], -1);
@@ -174,8 +173,8 @@ std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t 
     const std::int32_t guess = Aspired(passed, depth - 2, beta, mover, top);
     if (m_stopped)
         return 0;
-    std::int32_t lower = -Infinity;   // the value is at least this
-    std::int32_t upper = beta;        // at most this, or no matter how far above
+    std::int32_t lower = -Infinity;  // the value is at least this
+    std::int32_t upper = beta;       // at most this, or no matter how far above
     std::int32_t v = std::min(guess, beta);
     while (lower < upper) {
         const std::int32_t test = std::min(v == lower ? v + 1 : v, upper);
@@ -191,8 +190,8 @@ std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t 
 }
 
 template <class TBoard>
-std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta,
-                                          int mover, std::size_t top)
+std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
+                                          std::size_t top)
 {
     // 1. The owner's hook now and then; a stopped search returns at once.
     if (Tick())
@@ -242,9 +241,9 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     if (const TTranspositionTable::TEntry* entry = useTable ? m_table.Find(key) : nullptr) {
         first = entry->Move;
         if (entry->Depth == effective) {
-            if (entry->Bound == TTranspositionTable::Exact
-                || (entry->Bound == TTranspositionTable::Lower && entry->Value >= beta)
-                || (entry->Bound == TTranspositionTable::Upper && entry->Value <= alpha))
+            if (entry->Bound == TTranspositionTable::Exact ||
+                (entry->Bound == TTranspositionTable::Lower && entry->Value >= beta) ||
+                (entry->Bound == TTranspositionTable::Upper && entry->Value <= alpha))
                 return entry->Value;
         }
     }
@@ -313,7 +312,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     if (effective <= TTranspositionTable::MaxDepth && useTable)
         m_table.Store(key, best, best <= alphaBefore && first >= 0 ? first : bestMove, effective,
                       best <= alphaBefore ? TTranspositionTable::Upper
-                          : best >= beta  ? TTranspositionTable::Lower
+                      : best >= beta      ? TTranspositionTable::Lower
                                           : TTranspositionTable::Exact);
     return best;
 }

@@ -13,14 +13,14 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
     m_bits.Nodes = 0;
     m_cells.Nodes = 0;
     if (m_useBits) {
-        m_bits.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns,
-                           engine.OrderRows, engine.OrderCount);
+        m_bits.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
+                           engine.OrderCount);
         m_bits.Board.AllowVector(engine.UseVectorInstructions);
         m_bits.Begin(searchKey, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
     } else {
         m_cells.Board.Shape(n);
-        m_cells.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns,
-                            engine.OrderRows, engine.OrderCount);
+        m_cells.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
+                            engine.OrderCount);
         m_cells.Begin(searchKey, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
     }
 }

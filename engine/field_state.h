@@ -20,10 +20,7 @@ public:
     std::int32_t* operator[](int column) { return m_cells.data() + column * m_dim; }
     const std::int32_t* operator[](int column) const { return m_cells.data() + column * m_dim; }
 
-    bool operator==(const TFieldState& other) const
-    {
-        return m_dim == other.m_dim && m_cells == other.m_cells;
-    }
+    bool operator==(const TFieldState& other) const { return m_dim == other.m_dim && m_cells == other.m_cells; }
     bool operator!=(const TFieldState& other) const { return !(*this == other); }
 
 private:
@@ -40,8 +37,8 @@ struct TCellPos {
 // The eight directions, always visited in this order: the column steps, then
 // the row steps. Scans and the neighbour test of the evaluation use it.
 constexpr std::int8_t Directions[16] = {
-    -1, -1, -1, 0, 0, +1, +1, +1,   // column steps
-    -1, 0, +1, -1, +1, -1, 0, +1,   // row steps
+    -1, -1, -1, 0,  0,  +1, +1, +1,  // column steps
+    -1, 0,  +1, -1, +1, -1, 0,  +1,  // row steps
 };
 
 // Cell values.

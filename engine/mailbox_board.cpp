@@ -45,8 +45,7 @@ void TMailboxBoard::Shape(int n)
 }
 
 void TMailboxBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
-                          const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows,
-                          int count)
+                          const std::vector<std::int32_t>& columns, const std::vector<std::int32_t>& rows, int count)
 {
     m_side = side;
     m_cornerWeight = cornerWeight;

@@ -12,7 +12,7 @@
 
 class TMailboxBoard {
 public:
-    using TMove = std::int16_t;   // a cell index
+    using TMove = std::int16_t;  // a cell index
     // The shallowest nodes, by plies below them, worth a look in the table
     // and worth sorting their moves by the position after them.
     static constexpr int OrderDepth = 2;
@@ -30,15 +30,12 @@ public:
 
     int Empties() const { return m_empty; }
     std::uint64_t Hash() const { return m_hash; }
-    std::int32_t Evaluate() const
-    {
-        return m_interior + m_edgeWeight * m_edges + m_cornerWeight * m_corners;
-    }
+    std::int32_t Evaluate() const { return m_interior + m_edgeWeight * m_edges + m_cornerWeight * m_corners; }
     std::int32_t Material() const { return m_material; }
 
     // The legal moves of mover (+1 the searching side, -1 its opponent).
     int GenerateMoves(int mover, TMove* out) const;
-    int GenerateMovesInOrder(int mover, TMove* out) const;   // in the fixed move order
+    int GenerateMovesInOrder(int mover, TMove* out) const;  // in the fixed move order
     int Mobility(int mover) const;
     bool Legal(int cell, int mover) const;
 
@@ -81,10 +78,10 @@ private:
     int m_offsets[8] = {};
     std::vector<std::int8_t> m_cells;
     std::vector<TKind> m_kind;
-    std::vector<std::uint8_t> m_emptyNeighbours;   // empty cells among the eight
-    std::vector<std::uint8_t> m_boardNeighbours;   // board cells among the eight
-    std::vector<std::uint64_t> m_zobrist;          // two keys a cell
-    std::vector<TMove> m_order;                    // the cells to try, in order
+    std::vector<std::uint8_t> m_emptyNeighbours;  // empty cells among the eight
+    std::vector<std::uint8_t> m_boardNeighbours;  // board cells among the eight
+    std::vector<std::uint64_t> m_zobrist;         // two keys a cell
+    std::vector<TMove> m_order;                   // the cells to try, in order
     // The empty cells next to a piece, the only ones a move can go to, with
     // each cell's place in the list (-1 when it is not in it).
     std::vector<TMove> m_candidates;
@@ -96,7 +93,7 @@ private:
     std::int32_t m_side = 1;
 
     // The running sums, from the searching side's point of view.
-    std::int32_t m_interior = 0;   // enclosed +v, frontier -v
+    std::int32_t m_interior = 0;  // enclosed +v, frontier -v
     std::int32_t m_edges = 0;
     std::int32_t m_corners = 0;
     std::int32_t m_material = 0;
@@ -108,8 +105,8 @@ private:
         std::int32_t Interior, Edges, Corners, Material;
         std::uint64_t Hash;
         int FlipsBegin;
-        std::int16_t CandidateIndex;   // where the played cell stood in the list
-        std::uint8_t Added;            // candidates the move added at the end
+        std::int16_t CandidateIndex;  // where the played cell stood in the list
+        std::uint8_t Added;           // candidates the move added at the end
     };
     std::vector<TUndo> m_undo;
     std::vector<TMove> m_flips;

@@ -3,10 +3,8 @@
 #include <chrono>
 
 TRandom::TRandom()
-    : m_generator(static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count()))
-{
-}
+    : m_generator(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))
+{}
 
 TRandom::TRandom(std::uint64_t seed) : m_generator(seed) {}
 

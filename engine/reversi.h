@@ -72,10 +72,10 @@ public:
     TReversi& operator=(const TReversi&) = delete;
 
     // Owner hooks
-    std::function<void()> OnSizeChanged;                  // after SetSize changed the size
-    std::function<void()> OnProcessMessages;              // once per min node of a search
-    std::function<void(const std::string&)> OnProgress;   // "Computer is thinking... N%"
-    const bool* StopFlag = nullptr;                       // set by the owner, only read here
+    std::function<void()> OnSizeChanged;                 // after SetSize changed the size
+    std::function<void()> OnProcessMessages;             // once per min node of a search
+    std::function<void(const std::string&)> OnProgress;  // "Computer is thinking... N%"
+    const bool* StopFlag = nullptr;                      // set by the owner, only read here
 
     // Board
     void SetSize(std::int32_t NewSize);
@@ -123,9 +123,9 @@ public:
     // Its root moves at levels 2 and above and at the losing levels, in the
     // order searched, with the values they were compared by.
     std::vector<TRootValue> RootValues;
-    std::int32_t SearchDepth = 0;      // the plies its root moves looked ahead
-    bool SearchEndgame = false;        // it searched to the end of the game
-    std::uint64_t NodeCount = 0;       // its MaxValue and MinValue calls
+    std::int32_t SearchDepth = 0;  // the plies its root moves looked ahead
+    bool SearchEndgame = false;    // it searched to the end of the game
+    std::uint64_t NodeCount = 0;   // its MaxValue and MinValue calls
 
     // State, read directly by the window, the game flow and the tests
     std::int32_t Size = -2;
@@ -135,10 +135,10 @@ public:
     std::int32_t PenaltyWeight = 0;
     std::int32_t EdgeWeight = 0;
     std::int32_t Side = 0;
-    std::vector<std::vector<TCellPos>> FlipLists;   // per ply, 1-based
-    std::vector<std::int32_t> FlipCounts;           // per ply
-    std::vector<std::int32_t> OrderColumns;         // 1-based
-    std::vector<std::int32_t> OrderRows;            // 1-based
+    std::vector<std::vector<TCellPos>> FlipLists;  // per ply, 1-based
+    std::vector<std::int32_t> FlipCounts;          // per ply
+    std::vector<std::int32_t> OrderColumns;        // 1-based
+    std::vector<std::int32_t> OrderRows;           // 1-based
     std::int32_t OrderCount = 0;
 
 private:
@@ -151,7 +151,7 @@ private:
     void BeginFastSearch(std::int32_t Depth);
 
     TRandom& m_random;
-    std::vector<bool> m_listed;   // cells already in the move-ordering list
+    std::vector<bool> m_listed;  // cells already in the move-ordering list
     std::unique_ptr<TFastSearch> m_fast;
     bool m_fastChildren = false;  // the root's moves are valued by the fast search
     std::string m_progress;       // the progress line

@@ -16,7 +16,7 @@ std::int32_t GameLength(std::int32_t e)
     return 2 * e + 2;
 }
 
-} // namespace
+}  // namespace
 
 void TReversi::AllocateFlipLists(std::int32_t Depth)
 {

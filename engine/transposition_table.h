@@ -17,8 +17,8 @@ public:
     struct TEntry {
         std::uint64_t Key;
         std::int32_t Value;
-        std::int16_t Move;        // the best move found, -1 for none
-        std::uint8_t Depth;       // the depth the value holds for
+        std::int16_t Move;   // the best move found, -1 for none
+        std::uint8_t Depth;  // the depth the value holds for
         std::uint8_t Generation : 6;
         std::uint8_t Bound : 2;
     };
@@ -97,7 +97,7 @@ private:
         void operator()(void* p) const { std::free(p); }
     };
     std::unique_ptr<void, TFree> m_memory;
-    TEntry* m_entries = nullptr;   // in m_memory, on a cache line
+    TEntry* m_entries = nullptr;  // in m_memory, on a cache line
     bool m_allocated = false;
     std::uint64_t m_mask = 0;
     std::uint8_t m_generation = 0;

@@ -21,15 +21,9 @@ void TfrmMain::FinishGame()
     //       while the sound plays.
     AddHistoryLine(ResultLine(ComputerCount, UserCount));
     switch (result) {
-    case TGameResult::ComputerWon:
-        PlayEventSound(SoundEvent::Loss);
-        break;
-    case TGameResult::HumanWon:
-        PlayEventSound(SoundEvent::Win);
-        break;
-    case TGameResult::Draw:
-        PlayEventSound(SoundEvent::Draw);
-        break;
+    case TGameResult::ComputerWon: PlayEventSound(SoundEvent::Loss); break;
+    case TGameResult::HumanWon: PlayEventSound(SoundEvent::Win); break;
+    case TGameResult::Draw: PlayEventSound(SoundEvent::Draw); break;
     }
     const int remark = m_random->Random(RemarkCount(result));
     m_messageBoxes->ShowMessage(QString::fromStdString(ResultMessage(result, remark)));

@@ -17,16 +17,13 @@ std::string ResultLine(int computerCount, int userCount)
     int first = computerCount;
     int second = userCount;
     switch (GameResultOf(computerCount, userCount)) {
-    case TGameResult::ComputerWon:
-        winner = "Computer won";
-        break;
+    case TGameResult::ComputerWon: winner = "Computer won"; break;
     case TGameResult::HumanWon:
         winner = "Human won";
         first = userCount;
         second = computerCount;
         break;
-    case TGameResult::Draw:
-        break;
+    case TGameResult::Draw: break;
     }
     char counts[32];
     std::snprintf(counts, sizeof counts, " (%d:%d)", first, second);
@@ -36,12 +33,9 @@ std::string ResultLine(int computerCount, int userCount)
 int RemarkCount(TGameResult result)
 {
     switch (result) {
-    case TGameResult::ComputerWon:
-        return static_cast<int>(LostPhrases.size());
-    case TGameResult::HumanWon:
-        return static_cast<int>(WonPhrases.size());
-    case TGameResult::Draw:
-        break;
+    case TGameResult::ComputerWon: return static_cast<int>(LostPhrases.size());
+    case TGameResult::HumanWon: return static_cast<int>(WonPhrases.size());
+    case TGameResult::Draw: break;
     }
     return 0;
 }
@@ -50,12 +44,9 @@ std::string ResultMessage(TGameResult result, int remarkIndex)
 {
     std::string message = GameIsOverText;
     switch (result) {
-    case TGameResult::ComputerWon:
-        return message + LostPhrases.at(static_cast<std::size_t>(remarkIndex));
-    case TGameResult::HumanWon:
-        return message + WonPhrases.at(static_cast<std::size_t>(remarkIndex));
-    case TGameResult::Draw:
-        break;
+    case TGameResult::ComputerWon: return message + LostPhrases.at(static_cast<std::size_t>(remarkIndex));
+    case TGameResult::HumanWon: return message + WonPhrases.at(static_cast<std::size_t>(remarkIndex));
+    case TGameResult::Draw: break;
     }
     return message + "This game ended in a draw.";
 }

@@ -53,8 +53,8 @@ std::string THistoryLog::FileText() const
     return text;
 }
 
-TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int column, int row,
-                           bool computerMovedFirst, int level)
+TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int column, int row, bool computerMovedFirst,
+                           int level)
 {
     TRecordedEntry recorded;
     if (beginsPair) {

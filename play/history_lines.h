@@ -65,5 +65,5 @@ struct THistoryCounters {
     int HistoryLevel = -100;  // outside every level, so the first pair writes its level
 };
 
-TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int column, int row,
-                           bool computerMovedFirst, int level);
+TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int column, int row, bool computerMovedFirst,
+                           int level);

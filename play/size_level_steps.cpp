@@ -36,12 +36,10 @@ static std::string sizeLimitMessage(int side, const char* rest)
 
 std::string MaximalFieldSizeMessage()
 {
-    return sizeLimitMessage(MaxMenuFieldSize,
-                            " is the maximal game field size. It cannot be increased any more.");
+    return sizeLimitMessage(MaxMenuFieldSize, " is the maximal game field size. It cannot be increased any more.");
 }
 
 std::string MinimalFieldSizeMessage()
 {
-    return sizeLimitMessage(MinMenuFieldSize,
-                            " is the minimal game field size. It cannot be decreased any more.");
+    return sizeLimitMessage(MinMenuFieldSize, " is the minimal game field size. It cannot be decreased any more.");
 }

@@ -2,7 +2,10 @@
 
 namespace {
 
-void ellipse(TCanvas& c, const PixelBox& b) { c.ellipse(b.X1, b.Y1, b.X2, b.Y2); }
+void ellipse(TCanvas& c, const PixelBox& b)
+{
+    c.ellipse(b.X1, b.Y1, b.X2, b.Y2);
+}
 
 // Step 2: the background bands around the frame.
 void paintBackground(TCanvas& c, const BoardScene& s)
@@ -95,7 +98,7 @@ void paintCell(TCanvas& c, const BoardScene& s, int column, int row, int g)
     }
 }
 
-} // namespace
+}  // namespace
 
 void paintBoard(TCanvas& canvas, const BoardScene& scene)
 {

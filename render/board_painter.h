@@ -32,19 +32,19 @@ struct BoardColours {
 };
 
 struct BoardScene {
-    FieldLayout Layout;        // N is the engine's board side
+    FieldLayout Layout;  // N is the engine's board side
     BoardColours Colours;
-    TColor Background = 0;     // the colour of the panel around the board
+    TColor Background = 0;  // the colour of the panel around the board
     bool CellMarks = false;
     bool LightEffect = false;
     bool FieldGrid = false;
     bool MoveHint = false;
-    bool HintsVisible = false; // the user is to move
+    bool HintsVisible = false;  // the user is to move
     bool CursorShown = false;
     int CursorColumn = 1;
     int CursorRow = 1;
-    std::function<int(int column, int row)> GetCell;          // 1 computer, -1 user, 0 empty
-    std::function<bool(int column, int row)> IsUserMoveLegal; // asked only for hints
+    std::function<int(int column, int row)> GetCell;           // 1 computer, -1 user, 0 empty
+    std::function<bool(int column, int row)> IsUserMoveLegal;  // asked only for hints
     const PieceImages* Pieces = nullptr;
 };
 

@@ -31,7 +31,7 @@ double turn(double from, double to)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 QImage makeCanvasImage(int w, int h)
 {
@@ -40,7 +40,10 @@ QImage makeCanvasImage(int w, int h)
     return image;
 }
 
-TCanvas::TCanvas(QImage& image) : m_image(image) { m_font.setPixelSize(12); }
+TCanvas::TCanvas(QImage& image) : m_image(image)
+{
+    m_font.setPixelSize(12);
+}
 
 TCanvas::~TCanvas()
 {
@@ -59,8 +62,8 @@ QPainter& TCanvas::painter()
 
 TCanvas::Pixels TCanvas::pixels()
 {
-    return {reinterpret_cast<QRgb*>(m_image.bits()), m_image.bytesPerLine() / qsizetype(sizeof(QRgb)),
-            m_image.width(), m_image.height()};
+    return {reinterpret_cast<QRgb*>(m_image.bits()), m_image.bytesPerLine() / qsizetype(sizeof(QRgb)), m_image.width(),
+            m_image.height()};
 }
 
 void TCanvas::Pixels::plot(int x, int y, TColor c) const
@@ -82,9 +85,15 @@ void TCanvas::Pixels::span(int y, int x1, int x2, TColor c) const
     std::fill(line + x1, line + x2 + 1, toQRgb(c));
 }
 
-void TCanvas::setPixel(int x, int y, TColor color) { pixels().plot(x, y, color); }
+void TCanvas::setPixel(int x, int y, TColor color)
+{
+    pixels().plot(x, y, color);
+}
 
-TColor TCanvas::pixel(int x, int y) const { return fromQRgb(m_image.pixel(x, y)); }
+TColor TCanvas::pixel(int x, int y) const
+{
+    return fromQRgb(m_image.pixel(x, y));
+}
 
 void TCanvas::fillRect(int X1, int Y1, int X2, int Y2)
 {
@@ -234,4 +243,7 @@ void TCanvas::drawMasked(int x, int y, const QImage& image)
     }
 }
 
-void TCanvas::copyTo(QPainter& target, int x, int y) const { target.drawImage(x, y, m_image); }
+void TCanvas::copyTo(QPainter& target, int x, int y) const
+{
+    target.drawImage(x, y, m_image);
+}

@@ -42,8 +42,14 @@ struct TTextExtent {
 
 // A fresh opaque image for a canvas, of w x h pixels (at least 1 x 1).
 QImage makeCanvasImage(int w, int h);
-inline QRgb toQRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
-inline TColor fromQRgb(QRgb p) { return RGBColor(qRed(p), qGreen(p), qBlue(p)); }
+inline QRgb toQRgb(TColor c)
+{
+    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
+inline TColor fromQRgb(QRgb p)
+{
+    return RGBColor(qRed(p), qGreen(p), qBlue(p));
+}
 
 class TCanvas final : public TPixelSink {
 public:
@@ -99,10 +105,10 @@ private:
     // The image's pixels, for one drawing operation.
     struct Pixels {
         QRgb* Bits;
-        qsizetype Stride; // pixels per row
+        qsizetype Stride;  // pixels per row
         int Width;
         int Height;
-        void span(int y, int x1, int x2, TColor c) const; // x1..x2 included, clipped
+        void span(int y, int x1, int x2, TColor c) const;  // x1..x2 included, clipped
         void plot(int x, int y, TColor c) const;
     };
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 struct EllipseRow {
-    int Left = 0;    // first pixel of the row
-    int Right = -1;  // last pixel of the row; Right < Left for an empty row
-    int InnerLeft = 0;   // first pixel inside the outline
-    int InnerRight = -1; // last pixel inside the outline
+    int Left = 0;         // first pixel of the row
+    int Right = -1;       // last pixel of the row; Right < Left for an empty row
+    int InnerLeft = 0;    // first pixel inside the outline
+    int InnerRight = -1;  // last pixel inside the outline
 };
 
 // One row per pixel row from Y1 to Y2 - 1, in box coordinates made absolute.

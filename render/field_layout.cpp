@@ -64,7 +64,10 @@ bool cellAtPoint(const FieldLayout& f, int x, int y, int& column, int& row)
     return column >= 1 && column <= f.N && row >= 1 && row <= f.N;
 }
 
-int cellMarkFontHeight(const FieldLayout& f) { return f.FieldTop - f.FrameTop - 2; }
+int cellMarkFontHeight(const FieldLayout& f)
+{
+    return f.FieldTop - f.FrameTop - 2;
+}
 
 PixelPoint topMark(const FieldLayout& f, int i)
 {

@@ -23,7 +23,10 @@ struct PixelBox {
     int Y2 = 0;
 };
 
-inline bool operator==(const PixelPoint& a, const PixelPoint& b) { return a.X == b.X && a.Y == b.Y; }
+inline bool operator==(const PixelPoint& a, const PixelPoint& b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
 inline bool operator==(const PixelBox& a, const PixelBox& b)
 {
     return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
@@ -38,14 +41,14 @@ struct FieldLayout {
     int FieldLeft = 0;
     int FieldTop = 0;
     int PieceMargin = 0;
-    int HintRadius = 0;  // d
-    int CursorOuter = 0; // l
-    int CursorInner = 0; // w
-    int ShadowInset = 0; // A
+    int HintRadius = 0;   // d
+    int CursorOuter = 0;  // l
+    int CursorInner = 0;  // w
+    int ShadowInset = 0;  // A
     int FrameLeft = 0;
     int FrameTop = 0;
-    int FrameRight = 0;  // the frame's last column
-    int FrameBottom = 0; // the frame's last row
+    int FrameRight = 0;   // the frame's last column
+    int FrameBottom = 0;  // the frame's last row
 };
 
 // Layout of an N x N board in a paint box of width x height pixels.

@@ -7,10 +7,16 @@ const float LightK = float(1.0 / std::sqrt(3.0));
 
 namespace {
 
-int lighten(int c, float factor) { return c + int(std::trunc((255 - c) * double(factor))); }
-int darken(int c, float factor) { return int(std::trunc((1.0 + double(factor)) * c)); }
+int lighten(int c, float factor)
+{
+    return c + int(std::trunc((255 - c) * double(factor)));
+}
+int darken(int c, float factor)
+{
+    return int(std::trunc((1.0 + double(factor)) * c));
+}
 
-} // namespace
+}  // namespace
 
 TColor ShadeRGB(int R, int G, int B, float Factor)
 {
@@ -45,8 +51,7 @@ TColor ShadeAlongDiameter(int Pos, int From, int To, TColor Color, float Base, f
     return ShadeColor(Color, f);
 }
 
-void DrawShadedDisc(TPixelSink& Canvas, int X1, int Y1, int X2, int Y2, TColor Color, float Base,
-                    float Amplitude)
+void DrawShadedDisc(TPixelSink& Canvas, int X1, int Y1, int X2, int Y2, TColor Color, float Base, float Amplitude)
 {
     // A box without height has no aspect; nothing to paint.
     if (Y2 == Y1)

@@ -30,10 +30,22 @@ protected:
 };
 
 // Colour bytes
-inline int RedOf(TColor c) { return int(c & 0xFF); }
-inline int GreenOf(TColor c) { return int((c >> 8) & 0xFF); }
-inline int BlueOf(TColor c) { return int((c >> 16) & 0xFF); }
-inline TColor RGBColor(int r, int g, int b) { return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16); }
+inline int RedOf(TColor c)
+{
+    return int(c & 0xFF);
+}
+inline int GreenOf(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+inline int BlueOf(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
+inline TColor RGBColor(int r, int g, int b)
+{
+    return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
+}
 
 // Shading
 TColor ShadeRGB(int R, int G, int B, float Factor);
@@ -42,5 +54,4 @@ TColor ShadeAlongDiameter(int Pos, int From, int To, TColor Color, float Base, f
 
 // Paints the disc inscribed in the box X1..X2, Y1..Y2 (both ends included)
 // pixel by pixel; pixels outside the disc are left alone.
-void DrawShadedDisc(TPixelSink& Canvas, int X1, int Y1, int X2, int Y2, TColor Color, float Base,
-                    float Amplitude);
+void DrawShadedDisc(TPixelSink& Canvas, int X1, int Y1, int X2, int Y2, TColor Color, float Base, float Amplitude);

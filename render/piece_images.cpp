@@ -18,7 +18,10 @@ QImage masked(const QImage& image, const QImage& mask)
     return out;
 }
 
-void ellipse(TCanvas& c, const PixelBox& b) { c.ellipse(b.X1, b.Y1, b.X2, b.Y2); }
+void ellipse(TCanvas& c, const PixelBox& b)
+{
+    c.ellipse(b.X1, b.Y1, b.X2, b.Y2);
+}
 
 // A lit disc over its box. The few mask pixels the disc does not reach
 // take the disc's darkest rim shade, so no colour of an earlier image
@@ -30,7 +33,7 @@ void shadedDisc(TCanvas& c, const PixelBox& b, TColor colour)
     DrawShadedDisc(c, b.X1, b.Y1, b.X2, b.Y2, colour, 0.0f, 0.6f);
 }
 
-} // namespace
+}  // namespace
 
 PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, bool grid, bool light)
 {

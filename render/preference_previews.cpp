@@ -9,8 +9,8 @@ namespace {
 enum : int { ItemComputer, ItemHuman, ItemChipBorder, ItemCell1, ItemCell2, ItemGrid, ItemFrame };
 
 constexpr int CellSide = 30;
-constexpr int BoardStart = 15;   // first pixel of the cells on both axes
-constexpr int BoardEnd = 135;    // first pixel after them
+constexpr int BoardStart = 15;  // first pixel of the cells on both axes
+constexpr int BoardEnd = 135;   // first pixel after them
 constexpr int Last = SampleSide - 1;
 
 TColor pieceColour(const BoardColours& c, int parity)

@@ -23,8 +23,8 @@ struct SampleScene {
     bool CellMarks = false;
     bool LightEffect = false;
     bool FieldGrid = false;
-    int P = 0;                 // 1 when the first initial position is chosen, else 0
-    TColor TextColor = 0;      // the marks keep the dialog's window-text colour
+    int P = 0;             // 1 when the first initial position is chosen, else 0
+    TColor TextColor = 0;  // the marks keep the dialog's window-text colour
 };
 
 // Side of the sample in pixels.

@@ -16,4 +16,7 @@ NumbersLayout layoutNumbers(int panelWidth, int colonWidth)
     return n;
 }
 
-int newGameButtonWidth(int panelWidth, int buttonLeft) { return panelWidth - 2 * buttonLeft; }
+int newGameButtonWidth(int panelWidth, int buttonLeft)
+{
+    return panelWidth - 2 * buttonLeft;
+}

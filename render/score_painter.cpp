@@ -42,14 +42,13 @@ int paintScore(TCanvas& canvas, const ScoreScene& scene)
     const TColor fills[2] = {scene.Computer, scene.Human};
     for (int i = 0; i < 2; ++i)
         if (bars[i]->Shown)
-            DrawScoreBar(canvas, bars[i]->X1, bars[i]->YTop, bars[i]->X2, bars[i]->YBottom, fills[i],
-                         scene.ChipBorder, scene.LightEffect);
+            DrawScoreBar(canvas, bars[i]->X1, bars[i]->YTop, bars[i]->X2, bars[i]->YBottom, fills[i], scene.ChipBorder,
+                         scene.LightEffect);
     // 6. Copying to the screen is the window's.
     return chart.ScoreScale;
 }
 
-void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor fill, TColor border,
-                  bool lightEffect)
+void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor fill, TColor border, bool lightEffect)
 {
     // 1./2. Cap depth and the minimum height.
     const CylinderShape shape = cylinderShape(x1, yTop, x2, yBottom);

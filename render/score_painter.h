@@ -10,7 +10,7 @@
 #include "canvas.h"
 
 struct ScoreBar {
-    bool Shown = false; // a side without pieces has no bar
+    bool Shown = false;  // a side without pieces has no bar
     int X1 = 0;
     int YTop = 0;
     int X2 = 0;
@@ -18,7 +18,7 @@ struct ScoreBar {
 };
 
 struct ScoreChart {
-    int ScoreScale = 8; // raised to the larger count
+    int ScoreScale = 8;  // raised to the larger count
     ScoreBar Computer;
     ScoreBar User;
 };
@@ -47,5 +47,4 @@ struct ScoreScene {
 // Paints the chart over the whole canvas; returns the raised ScoreScale.
 int paintScore(TCanvas& canvas, const ScoreScene& scene);
 
-void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor fill, TColor border,
-                  bool lightEffect);
+void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor fill, TColor border, bool lightEffect);

@@ -8,8 +8,14 @@ void line(TCanvas& c, int x1, int y1, int x2, int y2)
     c.lineTo(x2, y2);
 }
 
-void smileArc(TCanvas& c) { c.arc(13, 8, 27, 22, 10, 22, 30, 21); }
-void wideSmileArc(TCanvas& c) { c.arc(13, 8, 27, 22, 10, 20, 30, 17); }
+void smileArc(TCanvas& c)
+{
+    c.arc(13, 8, 27, 22, 10, 22, 30, 21);
+}
+void wideSmileArc(TCanvas& c)
+{
+    c.arc(13, 8, 27, 22, 10, 20, 30, 17);
+}
 
 void eyes(TCanvas& c)
 {
@@ -54,7 +60,7 @@ void frame3(TCanvas& c, const SmilePlan& p)
     }
 }
 
-} // namespace
+}  // namespace
 
 SmilePlan chooseSmile(const std::function<double()>& random)
 {
@@ -82,18 +88,14 @@ void paintSmileFrame(TCanvas& canvas, const SmilePlan& plan, int frame, TColor b
     canvas.setPenColor(BlackColor);
     canvas.setBrushColor(background);
     switch (frame) {
-    case 1:
-        frame1(canvas, plan);
-        break;
+    case 1: frame1(canvas, plan); break;
     case 2:
         if (plan.Frame2Mouth == SmileMouth::WideSmile)
             wideSmileArc(canvas);
         else if (plan.Frame2Mouth == SmileMouth::Smile)
             smileArc(canvas);
         break;
-    case 3:
-        frame3(canvas, plan);
-        break;
+    case 3: frame3(canvas, plan); break;
     case 4:
         if (plan.Frame4Wide)
             wideSmileArc(canvas);
@@ -101,8 +103,6 @@ void paintSmileFrame(TCanvas& canvas, const SmilePlan& plan, int frame, TColor b
             smileArc(canvas);
         eyes(canvas);
         break;
-    default:
-        canvas.fillRect(0, 0, canvas.width(), canvas.height());
-        break;
+    default: canvas.fillRect(0, 0, canvas.width(), canvas.height()); break;
     }
 }

@@ -13,14 +13,14 @@
 enum class SmileMouth { Unchanged, Smile, WideSmile };
 
 struct SmilePlan {
-    bool SmilesAtOnce = false;   // frame 1: smile arc instead of a straight mouth
-    bool Hair = false;           // frame 1: the middle hair...
-    bool LeftHair = false;       // ...and, with it, the side hairs
+    bool SmilesAtOnce = false;  // frame 1: smile arc instead of a straight mouth
+    bool Hair = false;          // frame 1: the middle hair...
+    bool LeftHair = false;      // ...and, with it, the side hairs
     bool RightHair = false;
     SmileMouth Frame2Mouth = SmileMouth::Unchanged;
-    bool LeftEyeWinks = false;   // frame 3, else the right eye
-    bool WinkLevel = false;      // the closed eye's line is level, else slanted
-    bool Frame4Wide = false;     // frame 4: the wide smile, else the smile
+    bool LeftEyeWinks = false;  // frame 3, else the right eye
+    bool WinkLevel = false;     // the closed eye's line is level, else slanted
+    bool Frame4Wide = false;    // frame 4: the wide smile, else the smile
 };
 
 // Draws the face's random numbers (uniform in [0, 1)) in the animation's order.

@@ -12,9 +12,12 @@ const QColor Red(196, 48, 40);
 const QColor Blue(40, 96, 200);
 const QColor Board(0, 128, 64);
 
-QPen outlinePen(qreal w = 1.0) { return QPen(Outline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen outlinePen(qreal w = 1.0)
+{
+    return QPen(Outline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
-void disc(QPainter &p, QPointF c, qreal r, QColor face)
+void disc(QPainter& p, QPointF c, qreal r, QColor face)
 {
     QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r * 1.4);
     g.setColorAt(0, face.lighter(175));
@@ -24,21 +27,21 @@ void disc(QPainter &p, QPointF c, qreal r, QColor face)
     p.drawEllipse(c, r, r);
 }
 
-void arrow(QPainter &p, bool up, QColor fill)
+void arrow(QPainter& p, bool up, QColor fill)
 {
     QPolygonF a;
     if (up)
-        a << QPointF(8, 1.5) << QPointF(14, 8) << QPointF(10.5, 8) << QPointF(10.5, 14.5)
-          << QPointF(5.5, 14.5) << QPointF(5.5, 8) << QPointF(2, 8);
+        a << QPointF(8, 1.5) << QPointF(14, 8) << QPointF(10.5, 8) << QPointF(10.5, 14.5) << QPointF(5.5, 14.5)
+          << QPointF(5.5, 8) << QPointF(2, 8);
     else
-        a << QPointF(8, 14.5) << QPointF(14, 8) << QPointF(10.5, 8) << QPointF(10.5, 1.5)
-          << QPointF(5.5, 1.5) << QPointF(5.5, 8) << QPointF(2, 8);
+        a << QPointF(8, 14.5) << QPointF(14, 8) << QPointF(10.5, 8) << QPointF(10.5, 1.5) << QPointF(5.5, 1.5)
+          << QPointF(5.5, 8) << QPointF(2, 8);
     p.setPen(outlinePen(0.9));
     p.setBrush(fill);
     p.drawPolygon(a);
 }
 
-void roundBadge(QPainter &p, QColor fill)
+void roundBadge(QPainter& p, QColor fill)
 {
     QRadialGradient g(QPointF(6, 5), 10);
     g.setColorAt(0, fill.lighter(150));
@@ -48,22 +51,22 @@ void roundBadge(QPainter &p, QColor fill)
     p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
 }
 
-void paintExit(QPainter &p)
+void paintExit(QPainter& p)
 {
     p.setPen(outlinePen());
     p.setBrush(QColor(150, 100, 60));
-    p.drawRect(QRectF(2.5, 1.5, 7, 13));           // door
+    p.drawRect(QRectF(2.5, 1.5, 7, 13));  // door
     p.setBrush(QColor(250, 220, 80));
-    p.drawEllipse(QPointF(7.8, 8.5), 0.7, 0.7);     // knob
-    QPolygonF a;                                     // arrow out to the right
-    a << QPointF(15, 8) << QPointF(11, 4.5) << QPointF(11, 6.5) << QPointF(8.5, 6.5)
-      << QPointF(8.5, 9.5) << QPointF(11, 9.5) << QPointF(11, 11.5);
+    p.drawEllipse(QPointF(7.8, 8.5), 0.7, 0.7);  // knob
+    QPolygonF a;                                 // arrow out to the right
+    a << QPointF(15, 8) << QPointF(11, 4.5) << QPointF(11, 6.5) << QPointF(8.5, 6.5) << QPointF(8.5, 9.5)
+      << QPointF(11, 9.5) << QPointF(11, 11.5);
     p.setBrush(Green);
     p.drawPolygon(a);
 }
 
 // A small square of board, the ground of the board pictures.
-void boardTile(QPainter &p)
+void boardTile(QPainter& p)
 {
     p.setPen(outlinePen());
     p.setBrush(Board);
@@ -73,7 +76,7 @@ void boardTile(QPainter &p)
 // The four centre cells of a new game on a 16-unit tile: the grid's middle
 // lines and a disc in each quarter, `near` from the tile's edge, dark on the
 // falling diagonal.
-void startingPosition(QPainter &p, const QPen &grid, qreal near, qreal radius, QColor dark, QColor light)
+void startingPosition(QPainter& p, const QPen& grid, qreal near, qreal radius, QColor dark, QColor light)
 {
     const qreal far = 16 - near;
     p.setPen(grid);
@@ -85,30 +88,30 @@ void startingPosition(QPainter &p, const QPen &grid, qreal near, qreal radius, Q
     disc(p, QPointF(near, far), radius, light);
 }
 
-void paintNewGame(QPainter &p)
+void paintNewGame(QPainter& p)
 {
     boardTile(p);
     startingPosition(p, QPen(Board.darker(150), 0.6), 4.8, 2.6, QColor(30, 30, 30), QColor(235, 235, 235));
 }
 
-void paintFirstMove(QPainter &p)
+void paintFirstMove(QPainter& p)
 {
     p.setPen(outlinePen());
     p.setBrush(QColor(210, 215, 225));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1, 1); // screen
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 9), 1, 1);  // screen
     p.setBrush(QColor(70, 110, 170));
     p.drawRect(QRectF(3, 3, 10, 6));
     p.setBrush(QColor(210, 215, 225));
-    p.drawRect(QRectF(5.5, 10.5, 5, 1.5));            // stand
+    p.drawRect(QRectF(5.5, 10.5, 5, 1.5));  // stand
     p.drawRect(QRectF(3.5, 12.5, 9, 2));
-    QPolygonF play;                                    // "go" triangle on the screen
+    QPolygonF play;  // "go" triangle on the screen
     play << QPointF(6.5, 4) << QPointF(10.5, 6) << QPointF(6.5, 8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 230, 90));
     p.drawPolygon(play);
 }
 
-void paintPass(QPainter &p)
+void paintPass(QPainter& p)
 {
     // An arrow that jumps over a piece.
     disc(p, QPointF(8, 11.5), 3, QColor(235, 235, 235));
@@ -125,7 +128,7 @@ void paintPass(QPainter &p)
     p.drawPolygon(head);
 }
 
-void paintMoveHint(QPainter &p)
+void paintMoveHint(QPainter& p)
 {
     boardTile(p);
     disc(p, QPointF(5.5, 10.5), 3, QColor(30, 30, 30));
@@ -134,11 +137,11 @@ void paintMoveHint(QPainter &p)
     p.drawEllipse(QPointF(10.5, 5.5), 3, 3);
 }
 
-void paintSound(QPainter &p)
+void paintSound(QPainter& p)
 {
     QPolygonF speaker;
-    speaker << QPointF(1.5, 6) << QPointF(4.5, 6) << QPointF(8.5, 2) << QPointF(8.5, 14)
-            << QPointF(4.5, 10) << QPointF(1.5, 10);
+    speaker << QPointF(1.5, 6) << QPointF(4.5, 6) << QPointF(8.5, 2) << QPointF(8.5, 14) << QPointF(4.5, 10)
+            << QPointF(1.5, 10);
     p.setPen(outlinePen());
     p.setBrush(QColor(120, 130, 150));
     p.drawPolygon(speaker);
@@ -148,7 +151,7 @@ void paintSound(QPainter &p)
     p.drawArc(QRectF(6.5, 3, 9, 10), -60 * 16, 120 * 16);
 }
 
-void paintPreferences(QPainter &p)
+void paintPreferences(QPainter& p)
 {
     // A gear of eight teeth.
     QPainterPath gear;
@@ -176,7 +179,7 @@ void paintPreferences(QPainter &p)
     p.drawPath(gear);
 }
 
-void paintHelp(QPainter &p)
+void paintHelp(QPainter& p)
 {
     roundBadge(p, Blue);
     QPainterPath q;  // the question mark, drawn as a hook and a dot
@@ -191,7 +194,7 @@ void paintHelp(QPainter &p)
     p.drawEllipse(QPointF(8, 12.4), 1.0, 1.0);
 }
 
-void paintAbout(QPainter &p)
+void paintAbout(QPainter& p)
 {
     roundBadge(p, Blue);
     p.setPen(Qt::NoPen);
@@ -199,7 +202,7 @@ void paintAbout(QPainter &p)
     p.drawEllipse(QPointF(8, 4.6), 1.1, 1.1);
     p.drawRoundedRect(QRectF(7, 6.8, 2, 6.2), 0.6, 0.6);
 }
-} // namespace
+}  // namespace
 
 QImage PaintToolImage(int index, int px)
 {

@@ -7,8 +7,19 @@
 
 // Indexes of the toolbar and menu pictures.
 enum TToolImage {
-    tiExit, tiNewGame, tiFirstMove, tiPass, tiLevelUp, tiLevelDown, tiMoveHint,
-    tiSound, tiPreferences, tiHelp, tiAbout, tiSpare1, tiSpare2,
+    tiExit,
+    tiNewGame,
+    tiFirstMove,
+    tiPass,
+    tiLevelUp,
+    tiLevelDown,
+    tiMoveHint,
+    tiSound,
+    tiPreferences,
+    tiHelp,
+    tiAbout,
+    tiSpare1,
+    tiSpare2,
     ToolImageCount
 };
 

@@ -15,5 +15,4 @@ std::string SoundFileFullName(const std::string& Stored, const std::string& ExeF
 // Plays the sound of Event (0..6, see SoundEvent) and returns at once. Does
 // nothing while sound is off or the event is off; an event whose file cannot
 // be opened or played is switched off in Options, without a message.
-void PlayEventSound(TOptions& Options, TMediaPlayer& Player, const std::string& ExeFolder,
-                    int Event);
+void PlayEventSound(TOptions& Options, TMediaPlayer& Player, const std::string& ExeFolder, int Event);

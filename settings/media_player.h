@@ -5,9 +5,9 @@
 // A file is named, then opened and played. Opening is synchronous and checks
 // that the file can be played: a missing, empty or unplayable file fails with
 // an error text. Files ending in ".mid" or ".midi" are opened as MIDI music
-// (synthesised with the General MIDI soundfont), all others as wave samples. Opening closes the file opened before, which cuts its sound off, so
-// at most one sound plays at a time and the newest wins. Play starts from the
-// beginning and returns at once.
+// (synthesised with the General MIDI soundfont), all others as wave samples. Opening closes the file opened before,
+// which cuts its sound off, so at most one sound plays at a time and the newest wins. Play starts from the beginning
+// and returns at once.
 //
 // When a playback started by Play ends, at the end of the file or because it
 // was stopped or cut off, a completion notice follows. SDL reports the end on
@@ -28,46 +28,46 @@ enum class TPlayerMode { NotOpen, Stopped, Playing };
 
 class TMediaPlayer {
 public:
-  using TTask = std::function<void()>;
-  // Called from any thread; must run the task later on the UI thread.
-  using TPostFunction = std::function<void(TTask)>;
+    using TTask = std::function<void()>;
+    // Called from any thread; must run the task later on the UI thread.
+    using TPostFunction = std::function<void(TTask)>;
 
-  explicit TMediaPlayer(TPostFunction Post);
-  ~TMediaPlayer();
-  TMediaPlayer(const TMediaPlayer&) = delete;
-  TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+    explicit TMediaPlayer(TPostFunction Post);
+    ~TMediaPlayer();
+    TMediaPlayer(const TMediaPlayer&) = delete;
+    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
 
-  // File
-  void SetFileName(const std::string& Name) { FFileName = Name; }
-  const std::string& FileName() const { return FFileName; }
+    // File
+    void SetFileName(const std::string& Name) { FFileName = Name; }
+    const std::string& FileName() const { return FFileName; }
 
-  // Playback. Open and Play return false on failure; ErrorText says why.
-  bool Open();
-  bool Play();
-  void Stop();
-  void Close();
-  TPlayerMode Mode() const;
-  bool IsPlaying() const { return Mode() == TPlayerMode::Playing; }
-  const std::string& ErrorText() const { return FErrorText; }
+    // Playback. Open and Play return false on failure; ErrorText says why.
+    bool Open();
+    bool Play();
+    void Stop();
+    void Close();
+    TPlayerMode Mode() const;
+    bool IsPlaying() const { return Mode() == TPlayerMode::Playing; }
+    const std::string& ErrorText() const { return FErrorText; }
 
-  // Completion notice: the handler runs on the UI thread after a playback
-  // started by Play has ended or been interrupted. An empty function
-  // detaches the handler.
-  void SetOnNotify(TTask Handler) { FOnNotify = std::move(Handler); }
+    // Completion notice: the handler runs on the UI thread after a playback
+    // started by Play has ended or been interrupted. An empty function
+    // detaches the handler.
+    void SetOnNotify(TTask Handler) { FOnNotify = std::move(Handler); }
 
 private:
-  struct TShared;
-  // Posts the completion notice of the running playback, once.
-  static void PlaybackEnded(const std::shared_ptr<TShared>& Shared);
-  // The player whose sound the mixer plays; SDL's end-of-playback hooks
-  // carry no user data, so they find it here.
-  static std::shared_ptr<TShared> ActivePlayer();
-  static void SetActivePlayer(const std::shared_ptr<TShared>& Shared);
-  static void ChannelEnded(int Channel);
-  static void MusicEnded();
+    struct TShared;
+    // Posts the completion notice of the running playback, once.
+    static void PlaybackEnded(const std::shared_ptr<TShared>& Shared);
+    // The player whose sound the mixer plays; SDL's end-of-playback hooks
+    // carry no user data, so they find it here.
+    static std::shared_ptr<TShared> ActivePlayer();
+    static void SetActivePlayer(const std::shared_ptr<TShared>& Shared);
+    static void ChannelEnded(int Channel);
+    static void MusicEnded();
 
-  std::string FFileName;
-  std::string FErrorText;
-  TTask FOnNotify;
-  std::shared_ptr<TShared> FShared;
+    std::string FFileName;
+    std::string FErrorText;
+    TTask FOnNotify;
+    std::shared_ptr<TShared> FShared;
 };

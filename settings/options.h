@@ -27,75 +27,75 @@ class TOptionsObserver;
 // The main window's live geometry, which a save writes instead of the
 // loaded geometry fields.
 struct TWindowGeometry {
-  std::int32_t Left = -1;
-  std::int32_t Top = -1;
-  std::int32_t Width = -1;
-  std::int32_t Height = -1;
-  std::int32_t RightWidth = -1;   // width of the right-hand panel
-  std::int32_t ScoreHeight = -1;  // height of the score panel
+    std::int32_t Left = -1;
+    std::int32_t Top = -1;
+    std::int32_t Width = -1;
+    std::int32_t Height = -1;
+    std::int32_t RightWidth = -1;   // width of the right-hand panel
+    std::int32_t ScoreHeight = -1;  // height of the score panel
 };
 
 class TOptions {
 public:
-  // Create: the INI file of this copy of the game (DefaultIniFileName).
-  TOptions();
-  // The INI file named explicitly (tests, and the --ini command-line option).
-  explicit TOptions(std::string IniFileName);
+    // Create: the INI file of this copy of the game (DefaultIniFileName).
+    TOptions();
+    // The INI file named explicitly (tests, and the --ini command-line option).
+    explicit TOptions(std::string IniFileName);
 
-  // Fields, in the order of the settings
-  std::string IniFileName;
-  bool MoveHint = false;
-  bool SoundOn = false;
-  std::array<std::string, SoundEventCount> SoundFiles{};
-  std::array<bool, SoundEventCount> SoundEnabled{};
-  std::int32_t Delay = 0;
-  std::int32_t Level = 0;
-  std::int32_t FieldSize = 0;
-  std::int32_t InitPos = 0;
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
-  std::int32_t RightWidth = 0;
-  std::int32_t ScoreHeight = 0;
-  std::array<TColor, ColorItemCount> Colors{};
-  bool Square = false;
-  bool FieldGrid = false;
-  bool CellMarks = false;
-  bool LightEffect = false;
-  bool ToolTips = false;
-  bool FlatButtons = false;
-  bool ToolBar = false;
-  bool StatusBar = false;
-  bool ScorePanel = false;
-  bool HistoryPanel = false;
-  bool ButtonPanel = false;
+    // Fields, in the order of the settings
+    std::string IniFileName;
+    bool MoveHint = false;
+    bool SoundOn = false;
+    std::array<std::string, SoundEventCount> SoundFiles{};
+    std::array<bool, SoundEventCount> SoundEnabled{};
+    std::int32_t Delay = 0;
+    std::int32_t Level = 0;
+    std::int32_t FieldSize = 0;
+    std::int32_t InitPos = 0;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t RightWidth = 0;
+    std::int32_t ScoreHeight = 0;
+    std::array<TColor, ColorItemCount> Colors{};
+    bool Square = false;
+    bool FieldGrid = false;
+    bool CellMarks = false;
+    bool LightEffect = false;
+    bool ToolTips = false;
+    bool FlatButtons = false;
+    bool ToolBar = false;
+    bool StatusBar = false;
+    bool ScorePanel = false;
+    bool HistoryPanel = false;
+    bool ButtonPanel = false;
 
-  // The INI file
-  void LoadFromIni(int ColourDepth);
-  // Writes every setting with the window's live geometry. Returns false when
-  // the file could not be written; ErrorText then holds
-  // "Unable to write to <IniFileName>" and the old file is unchanged.
-  bool SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) const;
+    // The INI file
+    void LoadFromIni(int ColourDepth);
+    // Writes every setting with the window's live geometry. Returns false when
+    // the file could not be written; ErrorText then holds
+    // "Unable to write to <IniFileName>" and the old file is unchanged.
+    bool SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) const;
 
-  // Labels
-  static std::string FieldSizeText(int N);
-  static std::string LevelText(int L);
-  std::string CurrentFieldSizeText() const { return FieldSizeText(FieldSize); }
-  std::string CurrentLevelText() const { return LevelText(Level); }
+    // Labels
+    static std::string FieldSizeText(int N);
+    static std::string LevelText(int L);
+    std::string CurrentFieldSizeText() const { return FieldSizeText(FieldSize); }
+    std::string CurrentLevelText() const { return LevelText(Level); }
 
-  // Setters that keep the main window in step
-  void SetMoveHint(bool Value);
-  void SetSound(bool Value);  // switching off stops a playing sound
+    // Setters that keep the main window in step
+    void SetMoveHint(bool Value);
+    void SetSound(bool Value);  // switching off stops a playing sound
 
-  // Who is told: the window, and the player that SetSound(false) stops.
-  // Either may be null.
-  void SetObserver(TOptionsObserver* Observer) { FObserver = Observer; }
-  void SetPlayer(TMediaPlayer* Player) { FPlayer = Player; }
+    // Who is told: the window, and the player that SetSound(false) stops.
+    // Either may be null.
+    void SetObserver(TOptionsObserver* Observer) { FObserver = Observer; }
+    void SetPlayer(TMediaPlayer* Player) { FPlayer = Player; }
 
 private:
-  TOptionsObserver* FObserver = nullptr;
-  TMediaPlayer* FPlayer = nullptr;
+    TOptionsObserver* FObserver = nullptr;
+    TMediaPlayer* FPlayer = nullptr;
 };
 
 // The sound toolbar button's hint: "Sound is on" or "Sound is off".

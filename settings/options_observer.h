@@ -6,12 +6,12 @@
 
 class TOptionsObserver {
 public:
-  virtual ~TOptionsObserver() = default;
+    virtual ~TOptionsObserver() = default;
 
-  // MoveHint changed: check mnMoveHint, press tbtnMoveHint, repaint the board.
-  virtual void MoveHintChanged(bool Value) = 0;
+    // MoveHint changed: check mnMoveHint, press tbtnMoveHint, repaint the board.
+    virtual void MoveHintChanged(bool Value) = 0;
 
-  // SoundOn changed: check mnSound, press tbtnSound and set its hint to
-  // SoundHintText(Value).
-  virtual void SoundChanged(bool Value) = 0;
+    // SoundOn changed: check mnSound, press tbtnSound and set its hint to
+    // SoundHintText(Value).
+    virtual void SoundChanged(bool Value) = 0;
 };

@@ -18,54 +18,63 @@ const char* const SoundFonts[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
 
-void ChooseSoundFont() {
-  if (std::getenv("SDL_SOUNDFONTS") || Mix_GetSoundFonts()) return;
-  for (const char* Font : SoundFonts) {
-    if (access(Font, R_OK) == 0) {
-      Mix_SetSoundFonts(Font);
-      return;
+void ChooseSoundFont()
+{
+    if (std::getenv("SDL_SOUNDFONTS") || Mix_GetSoundFonts())
+        return;
+    for (const char* Font : SoundFonts) {
+        if (access(Font, R_OK) == 0) {
+            Mix_SetSoundFonts(Font);
+            return;
+        }
     }
-  }
 }
 
-bool OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+bool OpenDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 }  // namespace
 
-bool AcquireAudio(std::string& ErrorText) {
-  if (Holders > 0) {
+bool AcquireAudio(std::string& ErrorText)
+{
+    if (Holders > 0) {
+        ++Holders;
+        return true;
+    }
+    // 1. The system's audio device; without one, the silent driver, so files
+    //    are still checked and played for their length.
+    if (!OpenDevice()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenDevice()) {
+            ErrorText = std::string("Unable to start audio: ") + SDL_GetError();
+            return false;
+        }
+    }
+    // 2. MIDI through FluidSynth with a General MIDI soundfont.
+    ChooseSoundFont();
+    Mix_Init(MIX_INIT_MID);
+    Mix_AllocateChannels(1);
     ++Holders;
     return true;
-  }
-  // 1. The system's audio device; without one, the silent driver, so files
-  //    are still checked and played for their length.
-  if (!OpenDevice()) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!OpenDevice()) {
-      ErrorText = std::string("Unable to start audio: ") + SDL_GetError();
-      return false;
-    }
-  }
-  // 2. MIDI through FluidSynth with a General MIDI soundfont.
-  ChooseSoundFont();
-  Mix_Init(MIX_INIT_MID);
-  Mix_AllocateChannels(1);
-  ++Holders;
-  return true;
 }
 
-void ReleaseAudio() {
-  if (Holders == 0 || --Holders > 0) return;
-  Mix_HookMusicFinished(nullptr);
-  Mix_ChannelFinished(nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  // Nothing else of SDL in use: release its hints and state as well.
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+void ReleaseAudio()
+{
+    if (Holders == 0 || --Holders > 0)
+        return;
+    Mix_HookMusicFinished(nullptr);
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Nothing else of SDL in use: release its hints and state as well.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }

@@ -26,14 +26,14 @@ constexpr int SoundEventCount = 7;
 using TColorScheme = std::array<TColor, ColorItemCount>;
 
 struct TColorItemInfo {
-  const char* IniKey;      // key in section Color
-  const char* DialogName;  // what the Preferences dialog lists
+    const char* IniKey;      // key in section Color
+    const char* DialogName;  // what the Preferences dialog lists
 };
 
 struct TSoundEventInfo {
-  const char* IniName;      // forms the keys <IniName>On and <IniName>File
-  const char* DialogName;   // text of the event's row in the sound list
-  const char* DefaultFile;  // empty: no default file, and off by default
+    const char* IniName;      // forms the keys <IniName>On and <IniName>File
+    const char* DialogName;   // text of the event's row in the sound list
+    const char* DefaultFile;  // empty: no default file, and off by default
 };
 
 extern const std::array<TColorItemInfo, ColorItemCount> ColorItems;

@@ -13,9 +13,9 @@ namespace {
 constexpr int ClientWidth = 342, ClientHeight = 274;
 constexpr int HelpContextAbout = 6000;
 
-} // namespace
+}  // namespace
 
-TfrmAbout::TfrmAbout(QWidget *mainWindow) : QDialog(mainWindow)
+TfrmAbout::TfrmAbout(QWidget* mainWindow) : QDialog(mainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About"));
@@ -24,18 +24,18 @@ TfrmAbout::TfrmAbout(QWidget *mainWindow) : QDialog(mainWindow)
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Panel1: a lowered outer bevel around a raised inner one.
-    auto *outer = new QFrame(this);
+    auto* outer = new QFrame(this);
     outer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     outer->setGeometry(8, 8, 325, 229);
-    auto *Panel1 = new QFrame(outer);
+    auto* Panel1 = new QFrame(outer);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(1, 1, 323, 227);
 
     // Child positions are given against the outer box, so the inner frame's
     // one-pixel inset is taken off here.
-    auto place = [](QWidget *w, int x, int y) { w->move(x - 1, y - 1); };
+    auto place = [](QWidget* w, int x, int y) { w->move(x - 1, y - 1); };
 
-    auto *imgProgramIcon = new QLabel(Panel1);
+    auto* imgProgramIcon = new QLabel(Panel1);
     imgProgramIcon->setPixmap(QPixmap::fromImage(PaintProgramIcon(32)));
     imgProgramIcon->setGeometry(21, 25, 32, 32);
 
@@ -68,7 +68,7 @@ TfrmAbout::TfrmAbout(QWidget *mainWindow) : QDialog(mainWindow)
     FormCreate(mainWindow);
 }
 
-void TfrmAbout::FormCreate(QWidget *mainWindow)
+void TfrmAbout::FormCreate(QWidget* mainWindow)
 {
     // 1. Centre over the main window, halves rounded toward zero, no clamping
     //    to the screen.

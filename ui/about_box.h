@@ -11,7 +11,7 @@ class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
     // Creates the box owned by `mainWindow` and centred over it; show() it.
-    explicit TfrmAbout(QWidget *mainWindow);
+    explicit TfrmAbout(QWidget* mainWindow);
 
     QLabel *lblProduct, *lblProductName, *lblVersion, *lblThanks;
     QPushButton *btnOK, *btnHelp;
@@ -21,5 +21,5 @@ signals:
     void helpRequested(int context);
 
 private:
-    void FormCreate(QWidget *mainWindow);
+    void FormCreate(QWidget* mainWindow);
 };

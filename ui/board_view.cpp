@@ -15,9 +15,12 @@
 
 namespace {
 
-TColor windowColour(const QWidget* w) { return fromQRgb(w->palette().color(QPalette::Window).rgb()); }
+TColor windowColour(const QWidget* w)
+{
+    return fromQRgb(w->palette().color(QPalette::Window).rgb());
+}
 
-} // namespace
+}  // namespace
 
 void TfrmMain::UpdateFieldLayout()
 {
@@ -28,12 +31,15 @@ void TfrmMain::UpdateFieldLayout()
     Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), side);
     // 2.-8. The four piece images, shaded once for this layout.
     const auto& colors = m_options->Colors;
-    imPieces = buildPieceImages(Field,
-                                {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder]},
-                                m_options->FieldGrid, m_options->LightEffect);
+    imPieces =
+        buildPieceImages(Field, {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder]},
+                         m_options->FieldGrid, m_options->LightEffect);
 }
 
-void TfrmMain::RepaintGameField() { pbGameField->repaint(); }
+void TfrmMain::RepaintGameField()
+{
+    pbGameField->repaint();
+}
 
 void TfrmMain::pbGameFieldPaint(QPainter& target)
 {
@@ -84,4 +90,3 @@ void TfrmMain::pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
     if (cellAtPoint(board, X, Y, column, row))
         UserMove(column, row);
 }
-

@@ -10,20 +10,20 @@
 #include <QVBoxLayout>
 
 namespace {
-const QRegularExpression &topicAnchor()
+const QRegularExpression& topicAnchor()
 {
     static const QRegularExpression re(QStringLiteral(R"re(<a\s+name\s*=\s*"(\d+)"\s*>\s*</a>)re"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
 }
 
-QString notice(const QString &title, const QString &text)
+QString notice(const QString& title, const QString& text)
 {
     return QStringLiteral("<h2>%1</h2><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
 }
-} // namespace
+}  // namespace
 
-std::optional<QString> ExtractHelpTopic(const QString &html, int context)
+std::optional<QString> ExtractHelpTopic(const QString& html, int context)
 {
     // A topic runs from its anchor to the next topic's anchor or the end of the body.
     auto it = topicAnchor().globalMatch(html);
@@ -33,8 +33,7 @@ std::optional<QString> ExtractHelpTopic(const QString &html, int context)
             continue;
         const auto next = topicAnchor().match(html, m.capturedEnd());
         qsizetype end = next.hasMatch() ? next.capturedStart()
-                                        : html.indexOf(QStringLiteral("</body>"), m.capturedEnd(),
-                                                       Qt::CaseInsensitive);
+                                        : html.indexOf(QStringLiteral("</body>"), m.capturedEnd(), Qt::CaseInsensitive);
         if (end < 0)
             end = html.size();
         return html.mid(m.capturedEnd(), end - m.capturedEnd());
@@ -42,15 +41,15 @@ std::optional<QString> ExtractHelpTopic(const QString &html, int context)
     return std::nullopt;
 }
 
-THelpWindow::THelpWindow(QWidget *parent) : QDialog(parent)
+THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Velmo Reversi Help"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     resize(520, 440);
 
-    auto makeButton = [this](const QString &text) {
-        auto *b = new QToolButton(this);
+    auto makeButton = [this](const QString& text) {
+        auto* b = new QToolButton(this);
         b->setText(text);
         b->setAutoRaise(true);
         return b;
@@ -62,12 +61,12 @@ THelpWindow::THelpWindow(QWidget *parent) : QDialog(parent)
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
 
-    auto *buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnContents);
     buttons->addWidget(btnBack);
     buttons->addWidget(btnForward);
     buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser);
 
@@ -84,7 +83,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QDialog(parent)
     updateButtons();
 }
 
-void THelpWindow::ShowTopic(const QString &helpFile, int context)
+void THelpWindow::ShowTopic(const QString& helpFile, int context)
 {
     // The file is read again on every request, so an edited or replaced help
     // file shows without a restart.
@@ -97,16 +96,19 @@ void THelpWindow::ShowTopic(const QString &helpFile, int context)
         show(context, true);
     } else {
         document.clear();
-        browser->setHtml(notice(tr("Help is not available"),
-                                tr("The help file \"%1\" could not be opened: %2.")
-                                    .arg(QFileInfo(helpFile).absoluteFilePath(), f.errorString())));
+        browser->setHtml(
+            notice(tr("Help is not available"), tr("The help file \"%1\" could not be opened: %2.")
+                                                    .arg(QFileInfo(helpFile).absoluteFilePath(), f.errorString())));
     }
     QDialog::show();
     raise();
     activateWindow();
 }
 
-QString THelpWindow::ShownText() const { return browser->toPlainText(); }
+QString THelpWindow::ShownText() const
+{
+    return browser->toPlainText();
+}
 
 void THelpWindow::show(int context, bool remember)
 {
@@ -118,14 +120,13 @@ void THelpWindow::show(int context, bool remember)
     if (const auto topic = ExtractHelpTopic(document, context))
         browser->setHtml(*topic);
     else
-        browser->setHtml(notice(tr("Topic not found"),
-                                tr("The help file \"%1\" has no topic %2.")
-                                    .arg(QFileInfo(fileName).fileName())
-                                    .arg(context)));
+        browser->setHtml(
+            notice(tr("Topic not found"),
+                   tr("The help file \"%1\" has no topic %2.").arg(QFileInfo(fileName).fileName()).arg(context)));
     updateButtons();
 }
 
-void THelpWindow::anchorClicked(const QUrl &url)
+void THelpWindow::anchorClicked(const QUrl& url)
 {
     bool ok = false;
     const int context = url.fragment().toInt(&ok);

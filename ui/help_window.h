@@ -16,25 +16,25 @@ class QToolButton;
 
 // The HTML of topic `context` in the help document `html`, or nothing when
 // the document has no such topic.
-std::optional<QString> ExtractHelpTopic(const QString &html, int context);
+std::optional<QString> ExtractHelpTopic(const QString& html, int context);
 
 class THelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit THelpWindow(QWidget *parent = nullptr);
+    explicit THelpWindow(QWidget* parent = nullptr);
 
     // Opens the help file at topic `context` and brings the window to the front.
-    void ShowTopic(const QString &helpFile, int context);
+    void ShowTopic(const QString& helpFile, int context);
 
     // The text the window shows now, as plain text (for tests).
     QString ShownText() const;
 
 private:
     void show(int context, bool remember);
-    void anchorClicked(const QUrl &url);
+    void anchorClicked(const QUrl& url);
     void updateButtons();
 
-    QTextBrowser *browser;
+    QTextBrowser* browser;
     QToolButton *btnContents, *btnBack, *btnForward;
     QString fileName, document;
     QList<int> trail;

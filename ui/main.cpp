@@ -18,13 +18,12 @@
 
 namespace {
 
-const char* const Usage =
-    "Usage: reversi [--ini FILE]\n"
-    "Velmo Reversi, a game of logic: play Reversi against the computer.\n"
-    "\n"
-    "  --ini FILE   keep the settings in FILE instead of reversi.ini\n"
-    "  --version    print the program's version and exit\n"
-    "  --help       print this text and exit\n";
+const char* const Usage = "Usage: reversi [--ini FILE]\n"
+                          "Velmo Reversi, a game of logic: play Reversi against the computer.\n"
+                          "\n"
+                          "  --ini FILE   keep the settings in FILE instead of reversi.ini\n"
+                          "  --version    print the program's version and exit\n"
+                          "  --help       print this text and exit\n";
 
 QIcon programIcon()
 {

@@ -28,8 +28,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         if (m_options && !m_options->ToolTips)
             return true;
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -40,9 +39,7 @@ bool TfrmMain::FormKeyDown(int Key)
     switch (Key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        UserMove(CursorColumn, CursorRow);
-        break;
+    case Qt::Key_Space: UserMove(CursorColumn, CursorRow); break;
     case Qt::Key_Left:
         if (CursorColumn > 1)
             --CursorColumn;
@@ -59,8 +56,7 @@ bool TfrmMain::FormKeyDown(int Key)
         if (CursorRow < m_reversi->Size)
             ++CursorRow;
         break;
-    default:
-        return false;
+    default: return false;
     }
     // Also at an edge, where the cursor cannot move, it is shown.
     CursorShown = true;

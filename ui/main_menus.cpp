@@ -86,11 +86,10 @@ void TfrmMain::createViewActions()
 
     // Pictures of ImageList1.
     const std::pair<QAction*, int> pictures[] = {
-        {mnExit, tiExit},         {mnNewGame, tiNewGame},     {mnFirstMove, tiFirstMove},
-        {mnPass, tiPass},         {mnpPass, tiPass},          {mnLevelUp, tiLevelUp},
-        {mnLevelDown, tiLevelDown}, {mnMoveHint, tiMoveHint}, {mnSound, tiSound},
-        {mnOptions, tiPreferences}, {mnHContents, tiHelp},    {mnHRules, tiHelp},
-        {mnHAdvice, tiHelp},      {mnAbout, tiAbout}};
+        {mnExit, tiExit},    {mnNewGame, tiNewGame},     {mnFirstMove, tiFirstMove}, {mnPass, tiPass},
+        {mnpPass, tiPass},   {mnLevelUp, tiLevelUp},     {mnLevelDown, tiLevelDown}, {mnMoveHint, tiMoveHint},
+        {mnSound, tiSound},  {mnOptions, tiPreferences}, {mnHContents, tiHelp},      {mnHRules, tiHelp},
+        {mnHAdvice, tiHelp}, {mnAbout, tiAbout}};
     for (const auto& [action, image] : pictures)
         action->setIcon(toolIcon(image));
 }
@@ -143,9 +142,8 @@ void TfrmMain::createToolBar()
     ToolBar1->toggleViewAction()->setVisible(false);
 
     // Buttons left to right; a null entry is a separator.
-    QAction* const buttons[] = {mnExit,     nullptr,     mnNewGame,  mnFirstMove, mnPass,
-                                nullptr,    mnLevelUp,   mnLevelDown, mnMoveHint, mnSound,
-                                mnOptions,  nullptr,     mnHContents, mnAbout};
+    QAction* const buttons[] = {mnExit,      nullptr,    mnNewGame, mnFirstMove, mnPass,  nullptr,     mnLevelUp,
+                                mnLevelDown, mnMoveHint, mnSound,   mnOptions,   nullptr, mnHContents, mnAbout};
     for (QAction* action : buttons) {
         if (!action) {
             ToolBar1->addSeparator();

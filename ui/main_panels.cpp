@@ -111,8 +111,8 @@ void TfrmMain::createPanels()
     Splitter1 = new TSplitter(Qt::Horizontal, panRight, TSplitter::PanelAfter, panGameField, ScoreMinimum,
                               RightMaxWidth, central);
     Splitter1->OnMoved = [this] { Splitter1Moved(); };
-    Splitter2 = new TSplitter(Qt::Vertical, panScore, TSplitter::PanelBefore, panHistory, ScoreMinimum,
-                              QWIDGETSIZE_MAX, panRight);
+    Splitter2 = new TSplitter(Qt::Vertical, panScore, TSplitter::PanelBefore, panHistory, ScoreMinimum, QWIDGETSIZE_MAX,
+                              panRight);
 
     columns->addWidget(panGameField, 1);
     columns->addWidget(Splitter1);
@@ -221,7 +221,10 @@ void TfrmMain::FormResize()
     UpdateFieldLayout();
 }
 
-void TfrmMain::Splitter1Moved() { SquareGameField(); }
+void TfrmMain::Splitter1Moved()
+{
+    SquareGameField();
+}
 
 void TfrmMain::mnToolbarClick()
 {
@@ -254,6 +257,12 @@ void TfrmMain::mnCellMarksClick()
     RepaintGameField();
 }
 
-void TfrmMain::ChangeMoveHint() { m_options->SetMoveHint(!m_options->MoveHint); }
+void TfrmMain::ChangeMoveHint()
+{
+    m_options->SetMoveHint(!m_options->MoveHint);
+}
 
-void TfrmMain::ChangeSound() { m_options->SetSound(!m_options->SoundOn); }
+void TfrmMain::ChangeSound()
+{
+    m_options->SetSound(!m_options->SoundOn);
+}

@@ -15,10 +15,10 @@
 #include "ui/splitter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +54,8 @@ void TfrmMain::createActions()
 {
     mnNewGame = newCommand(QStringLiteral("&Start a New Game"), Qt::Key_F4, QStringLiteral("Start a new game"));
     connect(mnNewGame, &QAction::triggered, this, &TfrmMain::NewGame);
-    mnFirstMove = newCommand(QStringLiteral("&Let the Computer Move First"), Qt::Key_F5, QStringLiteral("Let the computer move first"));
+    mnFirstMove = newCommand(QStringLiteral("&Let the Computer Move First"), Qt::Key_F5,
+                             QStringLiteral("Let the computer move first"));
     connect(mnFirstMove, &QAction::triggered, this, &TfrmMain::mnFirstMoveClick);
     mnPass = newCommand(QStringLiteral("&Pass on the Move"), Qt::Key_F6, QStringLiteral("Pass on the move"));
     connect(mnPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
@@ -63,10 +64,10 @@ void TfrmMain::createActions()
     connect(mnpPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
 
     mnLevelUp = newCommand(QStringLiteral("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp,
-                          QStringLiteral("Increase complexity level"));
+                           QStringLiteral("Increase complexity level"));
     connect(mnLevelUp, &QAction::triggered, this, &TfrmMain::IncreaseLevel);
     mnLevelDown = newCommand(QStringLiteral("&Decrease Complexity Level"), Qt::CTRL | Qt::Key_PageDown,
-                            QStringLiteral("Decrease complexity level"));
+                             QStringLiteral("Decrease complexity level"));
     connect(mnLevelDown, &QAction::triggered, this, &TfrmMain::DecreaseLevel);
 
     mnFieldSizeClassic = newCommand(QStringLiteral("Set &Classical Game Field Size (8x8)"));
@@ -183,8 +184,8 @@ void TfrmMain::RestoreGeometry()
     const TOptions& o = *m_options;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->geometry().size() : QSize(0, 0);
-    const bool fits = o.Left > 0 && o.Top > 0 && o.Height > 0 && o.Width > 0 &&
-                      o.Left + o.Width < desktop.width() && o.Top + o.Height < desktop.height();
+    const bool fits = o.Left > 0 && o.Top > 0 && o.Height > 0 && o.Width > 0 && o.Left + o.Width < desktop.width() &&
+                      o.Top + o.Height < desktop.height();
     if (!fits) {
         // The design size, centred on the desktop.
         if (screen)

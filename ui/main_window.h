@@ -96,8 +96,8 @@ public:
     void SquareGameField();
 
     // Help and About
-    void ShowHelpTopic(QObject* Sender);   // by the help items and the toolbar button
-    void OpenHelp(int Context);            // the help file at one topic
+    void ShowHelpTopic(QObject* Sender);  // by the help items and the toolbar button
+    void OpenHelp(int Context);           // the help file at one topic
     void mnAboutClick();
     THelpWindow* HelpWindow() const { return m_helpWindow; }
 
@@ -128,34 +128,34 @@ public:
 
     // Commands: one action serves a menu item, its toolbar button and its pop-up item
     QAction* mnNewGame = nullptr;
-    QAction* mnFirstMove = nullptr;      // also tbtnFirstMove
-    QAction* mnPass = nullptr;           // also tbtnPass
-    QAction* mnpPass = nullptr;          // the board's pop-up item
-    QAction* mnLevelUp = nullptr;        // also tbtnLevelUp
-    QAction* mnLevelDown = nullptr;      // also tbtnLevelDown
+    QAction* mnFirstMove = nullptr;  // also tbtnFirstMove
+    QAction* mnPass = nullptr;       // also tbtnPass
+    QAction* mnpPass = nullptr;      // the board's pop-up item
+    QAction* mnLevelUp = nullptr;    // also tbtnLevelUp
+    QAction* mnLevelDown = nullptr;  // also tbtnLevelDown
     QAction* mnFieldSizeClassic = nullptr;
     QAction* mnFieldSizeUp = nullptr;
     QAction* mnFieldSizeDown = nullptr;
-    QAction* mnMoveHint = nullptr;       // also tbtnMoveHint
-    QAction* mnSound = nullptr;          // also tbtnSound
+    QAction* mnMoveHint = nullptr;  // also tbtnMoveHint
+    QAction* mnSound = nullptr;     // also tbtnSound
     QAction* mnpCopyHistory = nullptr;
     QAction* mnpSaveHistory = nullptr;
-    QAction* mnExit = nullptr;           // also tbtnExit
+    QAction* mnExit = nullptr;  // also tbtnExit
     QAction* mnToolbar = nullptr;
     QAction* mnStatusbar = nullptr;
     QAction* mnScore = nullptr;
     QAction* mnHistory = nullptr;
     QAction* mnCellMarks = nullptr;
-    QAction* mnOptions = nullptr;        // also tbtnProperties
-    QAction* mnHContents = nullptr;      // also tbtnHelp
+    QAction* mnOptions = nullptr;    // also tbtnProperties
+    QAction* mnHContents = nullptr;  // also tbtnHelp
     QAction* mnHRules = nullptr;
     QAction* mnHAdvice = nullptr;
-    QAction* mnAbout = nullptr;          // also tbtnAbout
-    QAction* mnpScore1 = nullptr;        // the score panel's pop-up
+    QAction* mnAbout = nullptr;    // also tbtnAbout
+    QAction* mnpScore1 = nullptr;  // the score panel's pop-up
     QAction* mnpHistory1 = nullptr;
-    QAction* mnpScore2 = nullptr;        // the history panel's pop-up
+    QAction* mnpScore2 = nullptr;  // the history panel's pop-up
     QAction* mnpHistory2 = nullptr;
-    QAction* mnpScore3 = nullptr;        // the board's pop-up
+    QAction* mnpScore3 = nullptr;  // the board's pop-up
     QAction* mnpHistory3 = nullptr;
     QMenu* mnFieldSize = nullptr;
 
@@ -164,26 +164,26 @@ public:
     QMenu* FieldPopupMenu = nullptr;
     QMenu* ScorePopupMenu = nullptr;
     QMenu* HistoryPopupMenu = nullptr;
-    TSplitter* Splitter1 = nullptr;      // the board against the right column
+    TSplitter* Splitter1 = nullptr;  // the board against the right column
     QWidget* panRight = nullptr;
-    TSplitter* Splitter2 = nullptr;      // the score panel against the history
+    TSplitter* Splitter2 = nullptr;  // the score panel against the history
     QFrame* panHistory = nullptr;
     QLabel* Label2 = nullptr;
     QFrame* panGameField = nullptr;
-    TPaintBox* pbGameField = nullptr;    // the board view paints here
+    TPaintBox* pbGameField = nullptr;  // the board view paints here
     QFrame* panScore = nullptr;
-    QLabel* Label1 = nullptr;            // "Score"
-    TPaintBox* pbScore = nullptr;        // the bar chart
+    QLabel* Label1 = nullptr;      // "Score"
+    TPaintBox* pbScore = nullptr;  // the bar chart
     QFrame* panNumbers = nullptr;
-    QLabel* lblPlayer1 = nullptr;        // the computer's count
+    QLabel* lblPlayer1 = nullptr;  // the computer's count
     QLabel* lblColon = nullptr;
-    QLabel* lblPlayer2 = nullptr;        // the user's count
+    QLabel* lblPlayer2 = nullptr;  // the user's count
     QLabel* lblPlayer1Name = nullptr;
     QLabel* lblPlayer2Name = nullptr;
     QFrame* panButtons = nullptr;
     QPushButton* btnNewGame = nullptr;
-    TPaintBox* pbLeftSmile = nullptr;    // the face
-    QToolButton* SpeedButton1 = nullptr; // "Smile with me"
+    TPaintBox* pbLeftSmile = nullptr;     // the face
+    QToolButton* SpeedButton1 = nullptr;  // "Smile with me"
     QPlainTextEdit* memHistory = nullptr;
     TSaveDialog SaveDialog;
 

@@ -14,10 +14,7 @@ namespace {
 // Hands a double click on the status bar to the Preferences command.
 class TStatusBarDoubleClick : public QObject {
 public:
-    explicit TStatusBarDoubleClick(TfrmMain& frmMain) : QObject(&frmMain), m_main(frmMain)
-    {
-        setObjectName(Name);
-    }
+    explicit TStatusBarDoubleClick(TfrmMain& frmMain) : QObject(&frmMain), m_main(frmMain) { setObjectName(Name); }
 
     static inline const QString Name = QStringLiteral("statusBarDoubleClick");
 
@@ -48,8 +45,7 @@ void TfrmMain::mnOptionsClick()
 
 void ConnectPreferencesCommand(TfrmMain& frmMain)
 {
-    QObject::connect(frmMain.mnOptions, &QAction::triggered, &frmMain, &TfrmMain::mnOptionsClick,
-                     Qt::UniqueConnection);
+    QObject::connect(frmMain.mnOptions, &QAction::triggered, &frmMain, &TfrmMain::mnOptionsClick, Qt::UniqueConnection);
     if (!frmMain.findChild<QObject*>(TStatusBarDoubleClick::Name, Qt::FindDirectChildrenOnly))
         frmMain.statusBar()->installEventFilter(new TStatusBarDoubleClick(frmMain));
 }

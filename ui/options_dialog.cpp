@@ -30,9 +30,9 @@ constexpr int DialogFontPixels = 11;
 }  // namespace
 
 TfrmOptions::TfrmOptions(TfrmMain& frmMain)
-    : QDialog(&frmMain, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint
-                            | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+    : QDialog(&frmMain, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
       m_main(frmMain)
 {
     setWindowTitle(QStringLiteral("Preferences"));
@@ -152,8 +152,8 @@ void TfrmOptions::FieldSizeBarChange()
 
 void TfrmOptions::LevelBarChange()
 {
-    lblLevel->setText(QStringLiteral("Complexity level: ")
-                      + QString::fromStdString(TOptions::LevelText(LevelBar->Position())));
+    lblLevel->setText(QStringLiteral("Complexity level: ") +
+                      QString::fromStdString(TOptions::LevelText(LevelBar->Position())));
 }
 
 void TfrmOptions::FillFromSettings()
@@ -168,10 +168,10 @@ void TfrmOptions::FillFromSettings()
     (o.InitPos == 1 ? rbtnInitPos1 : rbtnInitPos2)->setChecked(true);
     // 4. The check boxes, in this order; a box whose state changes runs its handler.
     const std::pair<QCheckBox*, bool> boxes[] = {
-        {chkToolBar, o.ToolBar},       {chkToolTips, o.ToolTips},     {chkFlatButtons, o.FlatButtons},
-        {chkStatusBar, o.StatusBar},   {chkScorePanel, o.ScorePanel}, {chkHistoryPanel, o.HistoryPanel},
-        {chkButtonPanel, o.ButtonPanel}, {chkSound, o.SoundOn},       {chkCellMarks, o.CellMarks},
-        {chkLight, o.LightEffect},     {chkGrid, o.FieldGrid},        {chkSquare, o.Square},
+        {chkToolBar, o.ToolBar},         {chkToolTips, o.ToolTips},     {chkFlatButtons, o.FlatButtons},
+        {chkStatusBar, o.StatusBar},     {chkScorePanel, o.ScorePanel}, {chkHistoryPanel, o.HistoryPanel},
+        {chkButtonPanel, o.ButtonPanel}, {chkSound, o.SoundOn},         {chkCellMarks, o.CellMarks},
+        {chkLight, o.LightEffect},       {chkGrid, o.FieldGrid},        {chkSquare, o.Square},
         {chkMoveHint, o.MoveHint},
     };
     for (const auto& [box, value] : boxes)

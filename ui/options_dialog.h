@@ -95,7 +95,7 @@ public:
     TTrackBar* LevelBar = nullptr;
     QLabel* lblLevel = nullptr;
     QLineEdit* edtDelay = nullptr;
-    QWidget* spinDelay = nullptr;        // holds the two halves
+    QWidget* spinDelay = nullptr;  // holds the two halves
     QToolButton* spinDelayUp = nullptr;
     QToolButton* spinDelayDown = nullptr;
 
@@ -166,7 +166,7 @@ private:
     void spinDelayUpClick();
     void spinDelayDownClick();
     void edtDelayExit();
-    bool TakeTypedDelay();   // false while the typed text is not a number
+    bool TakeTypedDelay();  // false while the typed text is not a number
     bool edtDelayFocusOut(QEvent* event);
 
     // Colours and previews (ui/options_colors.cpp)

@@ -23,14 +23,14 @@ const char* const HelpTopicProperty = "helpTopic";
 void TfrmOptions::setHelpTopics()
 {
     const std::pair<QWidget*, int> topics[] = {
-        {btnOK, 3101},          {btnRestore, 3102},      {btnCancel, 3103},        {btnApply, 3104},
-        {btnHelp, 3105},        {grpFieldsize, 3501},    {grpInitpos, 3502},       {grpLevel, 3503},
-        {edtDelay, 3504},       {spinDelay, 3504},       {cmbItem, 3602},          {btnChangeColor, 3603},
-        {btnSwapColors, 3604},  {chkGrid, 3605},         {chkLight, 3606},         {chkSquare, 3607},
-        {chkCellMarks, 3608},   {btnDefault8bit, 3609},  {btnDefault16bit, 3609},  {chkToolBar, 3701},
-        {chkToolTips, 3702},    {chkFlatButtons, 3703},  {chkStatusBar, 3704},     {chkScorePanel, 3705},
-        {chkHistoryPanel, 3706}, {chkButtonPanel, 3707}, {chkMoveHint, 3708},      {lstSounds, 3801},
-        {chkSound, 3802},       {btnBrowse, 3803},       {btnTest, 3804},          {btnStop, 3805},
+        {btnOK, 3101},           {btnRestore, 3102},     {btnCancel, 3103},       {btnApply, 3104},
+        {btnHelp, 3105},         {grpFieldsize, 3501},   {grpInitpos, 3502},      {grpLevel, 3503},
+        {edtDelay, 3504},        {spinDelay, 3504},      {cmbItem, 3602},         {btnChangeColor, 3603},
+        {btnSwapColors, 3604},   {chkGrid, 3605},        {chkLight, 3606},        {chkSquare, 3607},
+        {chkCellMarks, 3608},    {btnDefault8bit, 3609}, {btnDefault16bit, 3609}, {chkToolBar, 3701},
+        {chkToolTips, 3702},     {chkFlatButtons, 3703}, {chkStatusBar, 3704},    {chkScorePanel, 3705},
+        {chkHistoryPanel, 3706}, {chkButtonPanel, 3707}, {chkMoveHint, 3708},     {lstSounds, 3801},
+        {chkSound, 3802},        {btnBrowse, 3803},      {btnTest, 3804},         {btnStop, 3805},
     };
     for (const auto& [control, topic] : topics) {
         control->setProperty(HelpTopicProperty, topic);

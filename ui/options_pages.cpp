@@ -128,8 +128,8 @@ QWidget* TfrmOptions::createLogicPage()
     grpInitpos = new QGroupBox(QStringLiteral("&Initial position"), page);
     auto* pair = new QHBoxLayout(grpInitpos);
     pair->setContentsMargins(6, 2, 6, 4);
-    const auto thumbnail = [this, pair](QRadioButton*& radio, TOptionsPaintBox*& box, const QString& name,
-                                        int variant, void (TfrmOptions::*click)()) {
+    const auto thumbnail = [this, pair](QRadioButton*& radio, TOptionsPaintBox*& box, const QString& name, int variant,
+                                        void (TfrmOptions::*click)()) {
         radio = new QRadioButton(grpInitpos);
         radio->setAccessibleName(name);
         box = new TOptionsPaintBox(InitPosSide, InitPosSide, grpInitpos);

@@ -56,8 +56,7 @@ void TfrmOptions::Browse(bool FromButton)
     }
     // 2.-3. The title, and the row's file preset by the file-name rule.
     OpenDialog.Title = QStringLiteral("Opening sound file for %1 event").arg(row->text(0));
-    OpenDialog.FileName =
-        QString::fromStdString(SoundFileFullName(row->text(1).toStdString(), m_main.m_exeFolder));
+    OpenDialog.FileName = QString::fromStdString(SoundFileFullName(row->text(1).toStdString(), m_main.m_exeFolder));
     // 4. A cancelled dialog changes nothing.
     if (!OpenDialog.Execute(this))
         return;

@@ -34,7 +34,7 @@ class TOptionsPaintBox : public TPaintBox {
 public:
     TOptionsPaintBox(int width, int height, QWidget* parent);
 
-    std::function<void()> OnClick;     // left button pressed and released on the box
+    std::function<void()> OnClick;  // left button pressed and released on the box
     std::function<void()> OnDblClick;
 
 protected:

@@ -23,7 +23,7 @@
 namespace {
 
 // Design sizes of the panel's parts, in pixels.
-constexpr int ScoreBorder = 11;        // border width 10 inside a one-pixel edge
+constexpr int ScoreBorder = 11;  // border width 10 inside a one-pixel edge
 constexpr int ScoreLabelHeight = 45;
 constexpr int NumbersHeight = 71;
 constexpr int ButtonsHeight = 29;
@@ -32,10 +32,13 @@ constexpr int NameTop = 40;
 constexpr int NameHeight = 27;
 constexpr int NewGameLeft = 16;
 constexpr int NewGameHeight = 28;
-constexpr int SmileRightMargin = 19;   // SpeedButton1's left edge from the panel's right edge
+constexpr int SmileRightMargin = 19;  // SpeedButton1's left edge from the panel's right edge
 constexpr int SmilePauseMs = 200;
 
-TColor windowColour(const QWidget* w) { return fromQRgb(w->palette().color(QPalette::Window).rgb()); }
+TColor windowColour(const QWidget* w)
+{
+    return fromQRgb(w->palette().color(QPalette::Window).rgb());
+}
 
 QLabel* comicLabel(const QString& text, int pixels, bool bold, QWidget* parent)
 {
@@ -62,7 +65,7 @@ QIcon newGameIcon()
     return QIcon(QPixmap::fromImage(image));
 }
 
-} // namespace
+}  // namespace
 
 QWidget* TfrmMain::createScorePanel(QWidget* parent)
 {
@@ -119,7 +122,10 @@ QWidget* TfrmMain::createScorePanel(QWidget* parent)
     return panScore;
 }
 
-void TfrmMain::RepaintScore() { pbScore->repaint(); }
+void TfrmMain::RepaintScore()
+{
+    pbScore->repaint();
+}
 
 void TfrmMain::pbScorePaint(QPainter& target)
 {

@@ -11,8 +11,13 @@ constexpr int NeighbourMinimum = 80;
 
 TSplitter::TSplitter(Qt::Orientation orientation, QWidget* panel, TPlace place, QWidget* neighbour, int minimum,
                      int maximum, QWidget* parent)
-    : QWidget(parent), m_orientation(orientation), m_panel(panel), m_place(place), m_neighbour(neighbour),
-      m_minimum(minimum), m_maximum(maximum)
+    : QWidget(parent),
+      m_orientation(orientation),
+      m_panel(panel),
+      m_place(place),
+      m_neighbour(neighbour),
+      m_minimum(minimum),
+      m_maximum(maximum)
 {
     setCursor(orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
     if (orientation == Qt::Horizontal)

@@ -18,8 +18,8 @@ public:
     // The bar sizes `panel`, which lies before or after it (left or right,
     // above or below); `neighbour` on the other side takes what is left. The
     // panel's size stays within minimum..maximum.
-    TSplitter(Qt::Orientation orientation, QWidget* panel, TPlace place, QWidget* neighbour, int minimum,
-              int maximum, QWidget* parent);
+    TSplitter(Qt::Orientation orientation, QWidget* panel, TPlace place, QWidget* neighbour, int minimum, int maximum,
+              QWidget* parent);
 
     std::function<void()> OnMoved;
 

@@ -31,8 +31,8 @@ void fullRepaint(benchmark::State& state, bool light)
     // Every cell but the first row holds a piece; hints on the first row.
     s.GetCell = [](int c, int r) { return r == 1 ? 0 : ((c + r) % 3 == 0 ? 1 : -1); };
     s.IsUserMoveLegal = [](int, int r) { return r == 1; };
-    const PieceImages pieces = buildPieceImages(s.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder},
-                                                s.FieldGrid, light);
+    const PieceImages pieces =
+        buildPieceImages(s.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder}, s.FieldGrid, light);
     s.Pieces = &pieces;
     for (auto _ : state) {
         QImage image = makeCanvasImage(800, 800);
@@ -42,8 +42,14 @@ void fullRepaint(benchmark::State& state, bool light)
     }
 }
 
-void BM_Repaint24x24Lit(benchmark::State& state) { fullRepaint(state, true); }
-void BM_Repaint24x24Flat(benchmark::State& state) { fullRepaint(state, false); }
+void BM_Repaint24x24Lit(benchmark::State& state)
+{
+    fullRepaint(state, true);
+}
+void BM_Repaint24x24Flat(benchmark::State& state)
+{
+    fullRepaint(state, false);
+}
 
 void BM_PieceImages24x24(benchmark::State& state)
 {
@@ -56,7 +62,7 @@ BENCHMARK(BM_Repaint24x24Lit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint24x24Flat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PieceImages24x24)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -26,14 +26,14 @@ const QRgb ComputerColour = qRgb(255, 0, 0);
 const QRgb UserColour = qRgb(0, 0, 255);
 const QRgb CellColour = qRgb(0, 128, 0);
 
-const char *const IniText =
+const char* const IniText =
     "[Logic]\r\nDelay=0\r\nLevel=1\r\nFieldSize=8\r\nInitPos=0\r\n"
     "[View]\r\nMoveHint=0\r\nLightEffect=0\r\nFieldGrid=0\r\nCellMarks=0\r\n"
     "[Sound]\r\nSound=0\r\n"
     "[Color]\r\nComputer=255\r\nHuman=16711680\r\nChipBorder=0\r\nCell1=32768\r\nCell2=32768\r\n"
     "Grid=0\r\nFrame=8421504\r\n";
 
-QString run(const QString &program, const QStringList &args)
+QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -47,7 +47,10 @@ void pause(int ms)
     QCoreApplication::processEvents();
 }
 
-QImage screenshot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); }
+QImage screenshot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // What a screenshot shows of the board: the cells' box, and the pieces inside it.
 struct BoardShot {
@@ -57,16 +60,18 @@ struct BoardShot {
     QRect pieces;         // box of all piece pixels
 };
 
-BoardShot readBoard(const QImage &img)
+BoardShot readBoard(const QImage& img)
 {
     BoardShot s;
     int x1 = img.width(), y1 = img.height(), x2 = -1, y2 = -1;
     for (int y = 0; y < img.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
             if ((line[x] & 0xFFFFFF) == (CellColour & 0xFFFFFF)) {
-                x1 = std::min(x1, x); y1 = std::min(y1, y);
-                x2 = std::max(x2, x); y2 = std::max(y2, y);
+                x1 = std::min(x1, x);
+                y1 = std::min(y1, y);
+                x2 = std::max(x2, x);
+                y2 = std::max(y2, y);
             }
     }
     if (x2 < 0)
@@ -75,16 +80,19 @@ BoardShot readBoard(const QImage &img)
     double sx = 0, sy = 0;
     int px1 = x2, py1 = y2, px2 = x1, py2 = y1;
     for (int y = y1; y <= y2; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = x1; x <= x2; ++x) {
             const QRgb c = line[x] & 0xFFFFFF;
             const bool computer = c == (ComputerColour & 0xFFFFFF), user = c == (UserColour & 0xFFFFFF);
             if (!computer && !user)
                 continue;
             (computer ? s.computerPixels : s.userPixels)++;
-            sx += x; sy += y;
-            px1 = std::min(px1, x); py1 = std::min(py1, y);
-            px2 = std::max(px2, x); py2 = std::max(py2, y);
+            sx += x;
+            sy += y;
+            px1 = std::min(px1, x);
+            py1 = std::min(py1, y);
+            px2 = std::max(px2, x);
+            py2 = std::max(py2, y);
         }
     }
     const int n = s.computerPixels + s.userPixels;
@@ -95,7 +103,7 @@ BoardShot readBoard(const QImage &img)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
 {
@@ -109,7 +117,11 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(IniText);
     }
-    const QByteArray before = [&] { QFile f(ini); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = [&] {
+        QFile f(ini);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
     QProcess game;
     game.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -181,7 +193,7 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     EXPECT_TRUE(saved.contains("RightWidth=")) << saved.constData();
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

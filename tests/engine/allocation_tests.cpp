@@ -11,7 +11,7 @@
 namespace {
 bool counting = false;
 int allocations = 0;
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size)
 {
@@ -57,4 +57,4 @@ TEST(Allocation, RepeatedSearchAllocatesNothing)
     }
 }
 
-} // namespace
+}  // namespace

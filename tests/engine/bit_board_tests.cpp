@@ -72,4 +72,4 @@ TEST(BitBoardMoves, BothWaysAgreeWithAWalk)
     EXPECT_GT(checked, 500000);
 }
 
-} // namespace
+}  // namespace

@@ -15,27 +15,19 @@ struct MoveCase {
     int column;
     int row;
     std::int32_t side;
-    const char* after;   // nullptr: the move is illegal
+    const char* after;  // nullptr: the move is illegal
 };
 
 const MoveCase moveCases[] = {
-    {"ClosedByOwnPiece",
-     ".OOX../....../....../....../....../......", 1, 1, 1,
+    {"ClosedByOwnPiece", ".OOX../....../....../....../....../......", 1, 1, 1,
      "XXXX../....../....../....../....../......"},
-    {"UserMove",
-     ".XXO../....../....../....../....../......", 1, 1, -1,
-     "OOOO../....../....../....../....../......"},
-    {"RunEndsAtBorder",
-     "..OOOO/....../....../....../....../......", 2, 1, 1, nullptr},
-    {"RunEndsAtEmptyCell",
-     ".OO.X./....../....../....../....../......", 1, 1, 1, nullptr},
-    {"OwnNeighbourCapturesNothing",
-     ".X..../O...../....../....../....../......", 1, 1, 1, nullptr},
-    {"OccupiedCell",
-     "XO.X../....../....../....../....../......", 2, 1, 1, nullptr},
+    {"UserMove", ".XXO../....../....../....../....../......", 1, 1, -1, "OOOO../....../....../....../....../......"},
+    {"RunEndsAtBorder", "..OOOO/....../....../....../....../......", 2, 1, 1, nullptr},
+    {"RunEndsAtEmptyCell", ".OO.X./....../....../....../....../......", 1, 1, 1, nullptr},
+    {"OwnNeighbourCapturesNothing", ".X..../O...../....../....../....../......", 1, 1, 1, nullptr},
+    {"OccupiedCell", "XO.X../....../....../....../....../......", 2, 1, 1, nullptr},
     // Every direction captures; the O beyond the closing X of the row stays.
-    {"EveryDirection",
-     "X.X.X./.OOO../XO.OXO/.OOO../X.O.X./..X...", 3, 3, 1,
+    {"EveryDirection", "X.X.X./.OOO../XO.OXO/.OOO../X.O.X./..X...", 3, 3, 1,
      "X.X.X./.XXX../XXXXXO/.XXX../X.X.X./..X..."},
 };
 
@@ -83,8 +75,7 @@ TEST_F(Board, TryMoveRecordsFlipsNearestFirstInDirectionOrder)
     SetBoardText(engine, moveCases[6].before);
     PrepareWorkField(engine, 3);
     ASSERT_TRUE(engine.TryMove(3, 3, 4, 1));
-    const TCellPos expected[] = {{2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 4},
-                                 {3, 5}, {4, 2}, {4, 3}, {4, 4}};
+    const TCellPos expected[] = {{2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 4}, {3, 5}, {4, 2}, {4, 3}, {4, 4}};
     ASSERT_EQ(engine.FlipCounts[4], 9);
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(engine.FlipLists[4][i + 1].Column, expected[i].Column) << i;
@@ -117,7 +108,7 @@ TEST_F(Board, TryPlayMoveOutsideTheBoardChangesNothing)
     const int cells[][2] = {{0, 3}, {7, 3}, {3, 0}, {3, 7}, {-5, 3}, {3, -1}, {INT_MAX, 1}, {1, INT_MIN}};
     for (const auto& cell : cells)
         EXPECT_FALSE(engine.TryPlayMove(cell[0], cell[1], 1)) << cell[0] << "," << cell[1];
-    EXPECT_FALSE(engine.TryPlayMove(3, 3, -1));   // occupied
+    EXPECT_FALSE(engine.TryPlayMove(3, 3, -1));  // occupied
     EXPECT_TRUE(engine.Field == start);
 }
 
@@ -154,7 +145,7 @@ TEST_F(Board, InitPosGivesTheDiagonalToTheComputerUnlessOne)
     engine.SetSize(8);
     for (const auto& c : cases) {
         engine.SetInitialPosition(0);
-        ASSERT_TRUE(engine.TryPlayMove(5, 3, 1));   // a used board is reset completely
+        ASSERT_TRUE(engine.TryPlayMove(5, 3, 1));  // a used board is reset completely
         engine.SetInitialPosition(c.initPos);
         EXPECT_EQ(engine.Field[4][4], c.diagonal) << c.initPos;
         EXPECT_EQ(engine.Field[5][5], c.diagonal) << c.initPos;
@@ -189,4 +180,4 @@ TEST_F(Board, HasLegalMoveFollowsTheRules)
     EXPECT_TRUE(engine.HasLegalMove(UserPiece));
 }
 
-} // namespace
+}  // namespace

@@ -75,13 +75,25 @@ TEST_F(Evaluation, WeightPhasesByEmptyCellsLessTheLevel)
         std::int32_t corner, penalty, edge;
     } cases[] = {
         // 8 x 8: thresholds 42 and 21, shifted by |level|.
-        {8, 46, 3, 32, 24, 16},  {8, 45, 3, 16, 16, 8},  {8, 46, -3, 32, 24, 16}, {8, 45, -3, 16, 16, 8},
-        {8, 25, 3, 16, 16, 8},   {8, 24, 3, 8, 12, 4},   {8, 24, -3, 8, 12, 4},   {8, 43, 0, 32, 24, 16},
-        {8, 42, 0, 16, 16, 8},   {8, 0, 11, 8, 12, 4},
+        {8, 46, 3, 32, 24, 16},
+        {8, 45, 3, 16, 16, 8},
+        {8, 46, -3, 32, 24, 16},
+        {8, 45, -3, 16, 16, 8},
+        {8, 25, 3, 16, 16, 8},
+        {8, 24, 3, 8, 12, 4},
+        {8, 24, -3, 8, 12, 4},
+        {8, 43, 0, 32, 24, 16},
+        {8, 42, 0, 16, 16, 8},
+        {8, 0, 11, 8, 12, 4},
         // 24 x 24: thresholds 384 and 192.
-        {24, 390, 5, 96, 72, 48}, {24, 389, 5, 48, 48, 24}, {24, 198, 5, 48, 48, 24}, {24, 197, 5, 24, 36, 12},
+        {24, 390, 5, 96, 72, 48},
+        {24, 389, 5, 48, 48, 24},
+        {24, 198, 5, 48, 48, 24},
+        {24, 197, 5, 24, 36, 12},
         // 5 x 5: thresholds 16 and 8.
-        {5, 17, 0, 20, 15, 10},  {5, 10, 1, 10, 10, 5},  {5, 9, 1, 5, 7, 2},
+        {5, 17, 0, 20, 15, 10},
+        {5, 10, 1, 10, 10, 5},
+        {5, 9, 1, 5, 7, 2},
     };
     for (const auto& c : cases) {
         FillTo(c.n, c.empty);
@@ -99,9 +111,9 @@ TEST_F(Evaluation, CornerPenaltyOnlyNextToAnEmptyCorner)
         bool cornerTaken;
         bool penalised;
     } cases[] = {
-        {2, 2, false, true}, {1, 2, false, true}, {2, 1, false, true}, {2, 2, true, false},
-        {1, 3, false, false}, {3, 3, false, false}, {1, 1, false, false},
-        {7, 7, false, true}, {8, 7, false, true}, {7, 1, false, true}, {1, 7, false, true},
+        {2, 2, false, true},  {1, 2, false, true},  {2, 1, false, true},  {2, 2, true, false},
+        {1, 3, false, false}, {3, 3, false, false}, {1, 1, false, false}, {7, 7, false, true},
+        {8, 7, false, true},  {7, 1, false, true},  {1, 7, false, true},
     };
     for (std::int32_t side : {1, -1}) {
         for (const auto& c : cases) {
@@ -129,4 +141,4 @@ TEST_F(Evaluation, MaterialBalanceIsThePieceDifference)
     EXPECT_EQ(engine.MaterialBalance(), 6 - 10);
 }
 
-} // namespace
+}  // namespace

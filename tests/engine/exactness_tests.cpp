@@ -22,7 +22,7 @@ std::string RootText(const std::vector<TRootValue>& roots)
 
 struct ExactnessCase {
     int size;
-    bool vector;   // the fast search may use vector instructions
+    bool vector;  // the fast search may use vector instructions
 };
 
 class Exactness : public ::testing::TestWithParam<ExactnessCase> {};
@@ -46,15 +46,16 @@ TEST_P(Exactness, SameRootValuesAsThePlainSearch)
     plain.StopFlag = &stop;
     plain.OnProcessMessages = [&] { stop = ++calls > 20000; };
 
-    std::array<int, 15> compared{};   // per level -3 .. 11
+    std::array<int, 15> compared{};  // per level -3 .. 11
     for (int sample = 0; sample < 200; ++sample) {
         // A position from a random game stopped anywhere, the side to move at
         // random; deep levels on the larger boards late in the game, where the
         // reference finishes.
         const std::int32_t level = -3 + positions.Random(highest + 4);
         const int empty = level >= 8 && n >= 10 ? 4 + positions.Random(13)
-            : level >= 6 && n >= 10           ? 10 + positions.Random(12)
-                                              : static_cast<int>(positions.Random() * positions.Random() * (n * n - 4));
+                          : level >= 6 && n >= 10
+                              ? 10 + positions.Random(12)
+                              : static_cast<int>(positions.Random() * positions.Random() * (n * n - 4));
         PlayRandomGame(plain, positions, n, empty);
         const std::int32_t side = positions.Random() < 0.5 ? ComputerPiece : UserPiece;
 
@@ -147,4 +148,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Exactness, ::testing::ValuesIn(ExactnessCases())
     return "N" + std::to_string(info.param.size) + (info.param.vector ? "" : "WithoutVectors");
 });
 
-} // namespace
+}  // namespace

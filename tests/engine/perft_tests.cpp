@@ -46,4 +46,4 @@ TEST(MoveGeneration, LinesOfPlayFromTheStart)
     EXPECT_TRUE(engine.WorkField == engine.Field);
 }
 
-} // namespace
+}  // namespace

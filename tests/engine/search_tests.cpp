@@ -57,8 +57,7 @@ protected:
             const int count = it == tally.end() ? 0 : it->second;
             seen += count;
             const double mean = trials * p;
-            EXPECT_NEAR(count, mean, 5 * std::sqrt(mean * (1 - p)))
-                << move.first << "," << move.second;
+            EXPECT_NEAR(count, mean, 5 * std::sqrt(mean * (1 - p))) << move.first << "," << move.second;
         }
         EXPECT_EQ(seen, trials);
     }
@@ -217,7 +216,7 @@ TEST_F(Search, EndgameScoresFinishedGamesWithoutPenalty)
         EXPECT_TRUE(engine.SearchEndgame);
         EXPECT_TRUE(RootValuesMatchMinimax(engine, false)) << game;
         for (const TRootValue& root : engine.RootValues)
-            EXPECT_LE(std::abs(root.Value), 64);   // piece differences only
+            EXPECT_LE(std::abs(root.Value), 64);  // piece differences only
     }
 }
 
@@ -271,7 +270,7 @@ TEST_P(Stopping, StopFlagEndsTheSearchPromptly)
     Find(11);
     EXPECT_TRUE(stop);
     EXPECT_EQ(callsAfterStop, 0);
-    EXPECT_LT(engine.NodeCount, 20000u);   // level 11 takes a million and more otherwise
+    EXPECT_LT(engine.NodeCount, 20000u);  // level 11 takes a million and more otherwise
     EXPECT_LE(progress.size(), 1u);
 }
 
@@ -305,4 +304,4 @@ TEST_P(Stopping, ResizeDuringTheSearchStaysOnTheWorkingBoard)
 INSTANTIATE_TEST_SUITE_P(Searches, Stopping, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Plain" : "Fast"; });
 
-} // namespace
+}  // namespace

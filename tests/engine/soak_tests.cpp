@@ -15,8 +15,8 @@ bool BorderIntact(const TFieldState& board)
 {
     const int last = board.Dim() - 1;
     for (int k = 0; k <= last; ++k)
-        if (board[k][0] != BorderCell || board[k][last] != BorderCell || board[0][k] != BorderCell
-            || board[last][k] != BorderCell)
+        if (board[k][0] != BorderCell || board[k][last] != BorderCell || board[0][k] != BorderCell ||
+            board[last][k] != BorderCell)
             return false;
     return true;
 }
@@ -69,4 +69,4 @@ TEST_P(Soak, SearchedGamesKeepTheBoardSound)
 INSTANTIATE_TEST_SUITE_P(Sizes, Soak, ::testing::Range(4, 25),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
 
-} // namespace
+}  // namespace

@@ -30,7 +30,8 @@ TEST(GameResult, MessagesCarryTheRemark)
 {
     EXPECT_EQ(RemarkCount(TGameResult::ComputerWon), 5);
     EXPECT_EQ(RemarkCount(TGameResult::HumanWon), 7);
-    EXPECT_EQ(ResultMessage(TGameResult::ComputerWon, 4), "Game is over. Sorry, you have lost this time. Try once more.");
+    EXPECT_EQ(ResultMessage(TGameResult::ComputerWon, 4),
+              "Game is over. Sorry, you have lost this time. Try once more.");
     EXPECT_EQ(ResultMessage(TGameResult::HumanWon, 0), "Game is over. Compliments! You have won.");
     EXPECT_EQ(ResultMessage(TGameResult::HumanWon, 6), "Game is over. You have won. You are a good player!");
     EXPECT_EQ(ResultMessage(TGameResult::Draw, 0), "Game is over. This game ended in a draw.");

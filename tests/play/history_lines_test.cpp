@@ -27,7 +27,7 @@ struct TEntryRow {
 TEST(MoveEntry, FourColumnsAndPasses)
 {
     const TEntryRow rows[] = {
-        {true, 4, 3, "  D3"},   {false, 4, 3, "  D3"},   // a second move gets no extra space
+        {true, 4, 3, "  D3"},   {false, 4, 3, "  D3"},  // a second move gets no extra space
         {true, 24, 24, " X24"}, {false, 10, 12, " J12"},
         {true, 0, 0, "Pass"},   {false, 0, 0, " Pass"},  // a second pass is one column wider
     };
@@ -73,14 +73,21 @@ std::vector<std::string> recordGame(bool computerMovedFirst, const std::vector<T
 
 TEST(RecordEntry, UserFirstWithPassesAndLevelChanges)
 {
-    const std::vector<std::string> lines = recordGame(false, {
-        {true, 4, 3, 3},  {false, 3, 3, 3},   // pair 1
-        {true, 6, 5, 3},  {false, 0, 0, 5},   // level changed between entries: written before pair 3
-        {true, 0, 0, 5},  {false, 24, 24, 4}, // user passes; level changed and ...
-        {true, 1, 1, 5},                      // ... changed back: nothing written
-    });
+    const std::vector<std::string> lines =
+        recordGame(false, {
+                              {true, 4, 3, 3},
+                              {false, 3, 3, 3},  // pair 1
+                              {true, 6, 5, 3},
+                              {false, 0, 0, 5},  // level changed between entries: written before pair 3
+                              {true, 0, 0, 5},
+                              {false, 24, 24, 4},  // user passes; level changed and ...
+                              {true, 1, 1, 5},     // ... changed back: nothing written
+                          });
     const std::vector<std::string> expected = {
-        "Velmo Reversi. New game.", "Game field: 8x8", "Human moves first", "Level: 3",
+        "Velmo Reversi. New game.",
+        "Game field: 8x8",
+        "Human moves first",
+        "Level: 3",
         "  1.  D3  C3",
         "  2.  F5 Pass",
         "Level: 5",
@@ -94,8 +101,7 @@ TEST(RecordEntry, ComputerFirstAppendsUserToComputersLine)
 {
     const std::vector<std::string> lines = recordGame(true, {{true, 3, 4, 1}, {false, 3, 3, 1}, {true, 2, 2, 1}});
     const std::vector<std::string> expected = {
-        "Velmo Reversi. New game.", "Game field: 8x8", "Computer moves first", "Level: 1",
-        "  1.  C4  C3", "  2.  B2",
+        "Velmo Reversi. New game.", "Game field: 8x8", "Computer moves first", "Level: 1", "  1.  C4  C3", "  2.  B2",
     };
     EXPECT_EQ(lines, expected);
 }

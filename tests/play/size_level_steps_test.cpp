@@ -12,7 +12,7 @@ struct TStepRow {
 TEST(FieldSizeSteps, NextEvenSideWithinFourToTwentyFour)
 {
     const TStepRow rows[] = {
-        {4, 6, std::nullopt}, {5, 6, 4},  {6, 8, 4},   {7, 8, 6},
+        {4, 6, std::nullopt}, {5, 6, 4},    {6, 8, 4},    {7, 8, 6},
         {8, 10, 6},           {22, 24, 20}, {23, 24, 22}, {24, std::nullopt, 22},
     };
     for (const TStepRow& row : rows) {

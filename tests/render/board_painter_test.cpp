@@ -10,13 +10,13 @@ constexpr TColor White = 0xFFFFFF;
 constexpr TColor Black = 0x000000;
 
 const BoardColours Colours = {
-    0x2020E0, // Computer: red
-    0xE02020, // Human: blue
-    0x101010, // ChipBorder
-    0x40A040, // Cell1
-    0x308030, // Cell2
-    0x00C0C0, // Grid
-    0x8090A0, // Frame
+    0x2020E0,  // Computer: red
+    0xE02020,  // Human: blue
+    0x101010,  // ChipBorder
+    0x40A040,  // Cell1
+    0x308030,  // Cell2
+    0x00C0C0,  // Grid
+    0x8090A0,  // Frame
 };
 constexpr TColor Background = 0xC0C0C0;
 
@@ -34,8 +34,8 @@ protected:
 
     void paint()
     {
-        pieces = buildPieceImages(scene.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder},
-                                  scene.FieldGrid, scene.LightEffect);
+        pieces = buildPieceImages(scene.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder}, scene.FieldGrid,
+                                  scene.LightEffect);
         TCanvas canvas(image);
         paintBoard(canvas, scene);
     }
@@ -68,8 +68,8 @@ TEST_F(BoardPainterTest, RaisedFrameAndBackground)
 {
     paint();
     const FieldLayout& f = scene.Layout;
-    EXPECT_EQ(at(5, 0), Background);                 // above the frame
-    EXPECT_EQ(at(5, f.FrameBottom + 1), Background); // below it
+    EXPECT_EQ(at(5, 0), Background);                  // above the frame
+    EXPECT_EQ(at(5, f.FrameBottom + 1), Background);  // below it
     EXPECT_EQ(at(f.FrameLeft, f.FrameBottom), White);
     EXPECT_EQ(at(f.FrameLeft, f.FrameTop), White);
     EXPECT_EQ(at(f.FrameRight - 1, f.FrameTop), White);
@@ -101,7 +101,7 @@ TEST_F(BoardPainterTest, GridLinesAreTheSharedOutlinesOfTheCells)
     paint();
     const FieldLayout& f = scene.Layout;
     EXPECT_EQ(inCell(1, 1, 0, 10), Colours.Grid);
-    EXPECT_EQ(inCell(2, 1, 0, 10), Colours.Grid); // right edge of (1, 1)
+    EXPECT_EQ(inCell(2, 1, 0, 10), Colours.Grid);  // right edge of (1, 1)
     EXPECT_EQ(inCell(1, 1, 1, 10), Colours.Cell1);
     EXPECT_EQ(inCell(1, 1, f.CellWidth - 1, 10), Colours.Cell1);
     EXPECT_EQ(at(f.FieldLeft + 8 * f.CellWidth, 100), Colours.Grid);
@@ -134,7 +134,7 @@ TEST_F(BoardPainterTest, FlatPieceHasAnOutlineAndNoShadow)
     EXPECT_EQ(inCell(4, 4, 19, 18), Colours.Computer);
     EXPECT_GT(countInCell(4, 4, Colours.ChipBorder), 40);
     EXPECT_EQ(countInCell(4, 4, ShadeColor(Colours.Cell1, -0.15f)), 0);
-    EXPECT_EQ(inCell(4, 4, 3, 18), Colours.ChipBorder); // the piece's left rim
+    EXPECT_EQ(inCell(4, 4, 3, 18), Colours.ChipBorder);  // the piece's left rim
     EXPECT_EQ(inCell(4, 4, 2, 18), Colours.Cell1);
 }
 
@@ -161,10 +161,10 @@ TEST_F(BoardPainterTest, CursorRingIsDrawnOverAPiece)
     scene.CursorColumn = 4;
     scene.CursorRow = 5;
     paint();
-    EXPECT_EQ(inCell(4, 5, 7, 18), Colours.ChipBorder); // the ring's outer rim
+    EXPECT_EQ(inCell(4, 5, 7, 18), Colours.ChipBorder);  // the ring's outer rim
     EXPECT_EQ(inCell(4, 5, 8, 18), Colours.Human);
-    EXPECT_EQ(inCell(4, 5, 10, 18), Colours.ChipBorder); // its inner rim
-    EXPECT_EQ(inCell(4, 5, 19, 18), Colours.Computer);   // the piece through the hole
+    EXPECT_EQ(inCell(4, 5, 10, 18), Colours.ChipBorder);  // its inner rim
+    EXPECT_EQ(inCell(4, 5, 19, 18), Colours.Computer);    // the piece through the hole
     scene.CursorShown = false;
     paint();
     EXPECT_EQ(inCell(4, 5, 8, 18), Colours.Computer);
@@ -202,14 +202,14 @@ TEST(PieceImages, MasksFollowThePieceBoxes)
         EXPECT_EQ(qAlpha(p[ComputerPieceImage].pixel(1, 1)), 0);
         EXPECT_EQ(qAlpha(p[ComputerPieceImage].pixel(3, 18)), 255);
         EXPECT_EQ(qAlpha(p[ComputerPieceImage].pixel(2, 18)), 0);
-        EXPECT_EQ(qAlpha(p[ComputerPieceImage].pixel(35, 18)), 255); // the grid widens the box
+        EXPECT_EQ(qAlpha(p[ComputerPieceImage].pixel(35, 18)), 255);  // the grid widens the box
         EXPECT_EQ(qAlpha(p[HintImage].pixel(19, 18)), 255);
         EXPECT_EQ(qAlpha(p[HintImage].pixel(19, 22)), 0);
         EXPECT_EQ(qAlpha(p[CursorImage].pixel(19, 18)), 0);  // the ring's hole
         EXPECT_EQ(qAlpha(p[CursorImage].pixel(8, 18)), 255);
-        EXPECT_EQ(qAlpha(p[CursorImage].pixel(10, 18)), 255); // its inner outline
+        EXPECT_EQ(qAlpha(p[CursorImage].pixel(10, 18)), 255);  // its inner outline
         EXPECT_EQ(qAlpha(p[CursorImage].pixel(11, 18)), 0);
     }
 }
 
-} // namespace
+}  // namespace

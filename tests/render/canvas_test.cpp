@@ -67,7 +67,7 @@ TEST_F(CanvasTest, LinesLeaveOutTheirEndPoint)
     canvas.lineTo(9, 1);
     EXPECT_EQ(count(Red), 6 + 3);
     EXPECT_EQ(at(3, 4), Red);
-    EXPECT_EQ(at(9, 4), Red); // start of the second line
+    EXPECT_EQ(at(9, 4), Red);  // start of the second line
     EXPECT_EQ(at(9, 1), White);
     canvas.setPenColor(Blue);
     canvas.moveTo(20, 20);
@@ -81,7 +81,7 @@ TEST_F(CanvasTest, EllipseTouchesTheFourSidesOfItsBoxAndStaysInside)
 {
     canvas.setBrushColor(Red);
     canvas.setPenColor(Blue);
-    canvas.ellipse(4, 2, 25, 19); // 21 x 17
+    canvas.ellipse(4, 2, 25, 19);  // 21 x 17
     // Outline on the middle of each side, inside the box.
     EXPECT_EQ(at(4, 10), Blue);
     EXPECT_EQ(at(24, 10), Blue);
@@ -91,7 +91,7 @@ TEST_F(CanvasTest, EllipseTouchesTheFourSidesOfItsBoxAndStaysInside)
     EXPECT_EQ(at(25, 10), White);
     EXPECT_EQ(at(14, 1), White);
     EXPECT_EQ(at(14, 19), White);
-    EXPECT_EQ(at(4, 2), White); // corners stay out
+    EXPECT_EQ(at(4, 2), White);  // corners stay out
     EXPECT_EQ(at(14, 10), Red);
     // Mirror symmetric about the box's centre lines.
     for (int y = 2; y < 19; ++y)
@@ -186,7 +186,7 @@ TEST(CanvasImage, MaskedDrawCopiesOnlyOpaquePixels)
     piece.setPixel(1, 1, qRgb(255, 0, 0));
     piece.setPixel(3, 3, qRgb(0, 0, 255));
     TCanvas canvas(target);
-    canvas.drawMasked(3, 3, piece); // partly off the image
+    canvas.drawMasked(3, 3, piece);  // partly off the image
     EXPECT_EQ(canvas.pixel(4, 4), Red);
     EXPECT_EQ(canvas.pixel(3, 3), White);
     EXPECT_EQ(canvas.pixel(5, 5), White);
@@ -201,4 +201,4 @@ TEST(CanvasImage, MaskedDrawCopiesOnlyOpaquePixels)
     EXPECT_EQ(fromQRgb(copy.pixel(1, 1)), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -74,8 +74,8 @@ TEST_P(ClickMapping, MapsTheColumn)
 
 INSTANTIATE_TEST_SUITE_P(Points, ClickMapping,
                          ::testing::Values(ClickRow{18, false, 0}, ClickRow{19, true, 1}, ClickRow{56, true, 1},
-                                           ClickRow{57, true, 2}, ClickRow{322, true, 8},
-                                           ClickRow{323, false, 9}, ClickRow{-40, false, 0}, ClickRow{-60, false, -1}));
+                                           ClickRow{57, true, 2}, ClickRow{322, true, 8}, ClickRow{323, false, 9},
+                                           ClickRow{-40, false, 0}, ClickRow{-60, false, -1}));
 
 TEST(ClickMapping, RowsAndTheMarginAboveTheBoard)
 {
@@ -90,4 +90,4 @@ TEST(ClickMapping, RowsAndTheMarginAboveTheBoard)
     EXPECT_FALSE(cellAtPoint(f, 100, 307, c, r));
 }
 
-} // namespace
+}  // namespace

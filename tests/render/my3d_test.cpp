@@ -15,14 +15,17 @@ struct ShadeRow {
     TColor Out;
 };
 
-TColor rgb(int r, int g, int b) { return RGBColor(r, g, b); }
+TColor rgb(int r, int g, int b)
+{
+    return RGBColor(r, g, b);
+}
 
 const ShadeRow ShadeRows[] = {
-    {0xAB123456, 0.0f, 0x00123456},                       // top byte cleared
+    {0xAB123456, 0.0f, 0x00123456},  // top byte cleared
     {rgb(12, 200, 77), 1.0f, rgb(255, 255, 255)},
     {rgb(12, 200, 77), -1.0f, rgb(0, 0, 0)},
-    {rgb(12, 200, 77), 2.0f, rgb(255, 255, 255)},         // clamped to 1
-    {rgb(12, 200, 77), -3.0f, rgb(0, 0, 0)},              // clamped to -1
+    {rgb(12, 200, 77), 2.0f, rgb(255, 255, 255)},  // clamped to 1
+    {rgb(12, 200, 77), -3.0f, rgb(0, 0, 0)},       // clamped to -1
     {rgb(12, 200, 77), std::numeric_limits<float>::quiet_NaN(), rgb(0, 0, 0)},
     {rgb(128, 128, 128), 0.5f, rgb(191, 191, 191)},
     {rgb(128, 128, 128), -0.5f, rgb(64, 64, 64)},
@@ -44,7 +47,10 @@ TEST_P(ShadeColorTable, GivesTheTableColour)
 
 INSTANTIATE_TEST_SUITE_P(Colours, ShadeColorTable, ::testing::ValuesIn(ShadeRows));
 
-TEST(LightK, IsOneOverRootThreeAsFloat) { EXPECT_EQ(LightK, 0.57735026f); }
+TEST(LightK, IsOneOverRootThreeAsFloat)
+{
+    EXPECT_EQ(LightK, 0.57735026f);
+}
 
 TEST(ShadeAlongDiameter, CentreIsLitAndEndsAreUnchanged)
 {
@@ -87,9 +93,9 @@ TEST(DrawShadedDisc, PaintsTheRedDiscOfTwentyPixels)
 TEST(DrawShadedDisc, DegenerateBoxesPaintNothing)
 {
     RecordingSink sink;
-    DrawShadedDisc(sink, 5, 5, 5, 9, rgb(255, 0, 0), 0.0f, 0.6f);   // radius 0
-    DrawShadedDisc(sink, 0, 5, 20, 5, rgb(255, 0, 0), 0.0f, 0.6f);  // no height
-    DrawShadedDisc(sink, 20, 0, 0, 20, rgb(255, 0, 0), 0.0f, 0.6f); // X2 < X1
+    DrawShadedDisc(sink, 5, 5, 5, 9, rgb(255, 0, 0), 0.0f, 0.6f);    // radius 0
+    DrawShadedDisc(sink, 0, 5, 20, 5, rgb(255, 0, 0), 0.0f, 0.6f);   // no height
+    DrawShadedDisc(sink, 20, 0, 0, 20, rgb(255, 0, 0), 0.0f, 0.6f);  // X2 < X1
     EXPECT_EQ(sink.Writes, 0);
 }
 
@@ -103,4 +109,4 @@ TEST(DrawShadedDisc, WideBoxGivesAnEllipse)
     EXPECT_EQ(sink.Pixels.count({3, 1}), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -7,13 +7,13 @@
 namespace {
 
 const BoardColours Colours = {
-    0x2020E0, // Computer
-    0xE02020, // Human
-    0x101010, // ChipBorder
-    0x40A040, // Cell1
-    0x308030, // Cell2
-    0x00C0C0, // Grid
-    0x8090A0, // Frame
+    0x2020E0,  // Computer
+    0xE02020,  // Human
+    0x101010,  // ChipBorder
+    0x40A040,  // Cell1
+    0x308030,  // Cell2
+    0x00C0C0,  // Grid
+    0x8090A0,  // Frame
 };
 
 struct ClickRow {
@@ -116,7 +116,7 @@ TEST_F(SamplePaintTest, FrameMarginsCellsAndFlatPieces)
     EXPECT_EQ(at(90, 60), Colours.Computer);
     EXPECT_EQ(at(60, 90), Colours.Computer);
     EXPECT_EQ(at(90, 90), Colours.Human);
-    EXPECT_EQ(at(47, 60), Colours.ChipBorder);  // the outline at the box's left edge
+    EXPECT_EQ(at(47, 60), Colours.ChipBorder);                    // the outline at the box's left edge
     EXPECT_EQ(count(0, 0, SampleSide, SampleSide, 0xFF00FF), 0);  // every pixel painted
 }
 
@@ -132,11 +132,11 @@ TEST_F(SamplePaintTest, GridMarksAndLighting)
     }
     // Marks in all four margins: text pixels on the frame colour.
     const int margin = 11 * 14;
-    EXPECT_LT(count(24, 1, 35, 15, Colours.Frame), margin);    // "A" above
-    EXPECT_LT(count(24, 136, 35, 150, Colours.Frame), margin); // "A" below
-    EXPECT_LT(count(1, 24, 15, 35, Colours.Frame), margin);    // "1" left
-    EXPECT_LT(count(136, 24, 150, 35, Colours.Frame), margin); // "1" right
-    EXPECT_EQ(count(40, 1, 50, 15, Colours.Frame), 10 * 14);   // nothing between the letters
+    EXPECT_LT(count(24, 1, 35, 15, Colours.Frame), margin);     // "A" above
+    EXPECT_LT(count(24, 136, 35, 150, Colours.Frame), margin);  // "A" below
+    EXPECT_LT(count(1, 24, 15, 35, Colours.Frame), margin);     // "1" left
+    EXPECT_LT(count(136, 24, 150, 35, Colours.Frame), margin);  // "1" right
+    EXPECT_EQ(count(40, 1, 50, 15, Colours.Frame), 10 * 14);    // nothing between the letters
     // Lit pieces: shaded, no outline, lighter toward the upper left.
     EXPECT_EQ(count(47, 47, 74, 74, Colours.ChipBorder), 0);
     EXPECT_NE(at(60, 60), Colours.Computer);

@@ -77,15 +77,15 @@ TEST_F(ScorePaint, FlatBarsAreFilledAndOutlined)
     scene.UserCount = 2;
     EXPECT_EQ(paint(), 8);
     EXPECT_EQ(at(0, 0), Background);
-    EXPECT_EQ(at(44, 20), Background); // above the bars (yTop 37)
-    EXPECT_EQ(at(44, 50), Computer);   // the body below the top face
+    EXPECT_EQ(at(44, 20), Background);  // above the bars (yTop 37)
+    EXPECT_EQ(at(44, 50), Computer);    // the body below the top face
     EXPECT_EQ(at(133, 50), Human);
-    EXPECT_EQ(at(44, 48), Border); // the top face's lower rim over the body
-    EXPECT_EQ(at(18, 47), Border); // left side line
-    EXPECT_EQ(at(71, 47), Border); // right side line, x2 itself
-    EXPECT_EQ(at(44, 37), Border); // the top face's rim
+    EXPECT_EQ(at(44, 48), Border);  // the top face's lower rim over the body
+    EXPECT_EQ(at(18, 47), Border);  // left side line
+    EXPECT_EQ(at(71, 47), Border);  // right side line, x2 itself
+    EXPECT_EQ(at(44, 37), Border);  // the top face's rim
     EXPECT_EQ(at(72, 47), Background);
-    EXPECT_EQ(at(44, 57), Border); // the bottom cap's rim
+    EXPECT_EQ(at(44, 57), Border);  // the bottom cap's rim
 }
 
 TEST_F(ScorePaint, LitBarsAreShadedWithoutOutline)
@@ -99,7 +99,7 @@ TEST_F(ScorePaint, LitBarsAreShadedWithoutOutline)
     EXPECT_EQ(at(44, 30), ShadeAlongDiameter(44, 17, 72, Computer, 0.0f, 0.6f));
     // Lit from the left: the left part of the body is lighter than the right.
     EXPECT_GT(GreenOf(at(25, 40)), GreenOf(at(65, 40)));
-    EXPECT_EQ(at(133, 1), ShadeAlongDiameter(133, 107, 160, Human, 0.0f, 0.6f)); // top face
+    EXPECT_EQ(at(133, 1), ShadeAlongDiameter(133, 107, 160, Human, 0.0f, 0.6f));  // top face
     EXPECT_NE(at(133, 20), Background);
 }
 
@@ -128,4 +128,4 @@ TEST(ScoreLayout, NumbersAndButtonIn178)
     EXPECT_EQ(newGameButtonWidth(178, 16), 146);
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,10 @@ namespace {
 const BoardColours Colours = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
 constexpr TColor Panel = 0xC8D0D4;
 
-QString shotsFolder() { return qEnvironmentVariable("REVERSI_SHOTS"); }
+QString shotsFolder()
+{
+    return qEnvironmentVariable("REVERSI_SHOTS");
+}
 
 // A position from the middle of a game: the starting square plus a few
 // rings of pieces.
@@ -43,8 +46,8 @@ void saveBoard(const QString& name, int side, int n, bool light, bool grid, bool
     s.CursorRow = n / 2;
     s.GetCell = [n](int c, int r) { return sampleCell(n, c, r); };
     s.IsUserMoveLegal = [n](int c, int r) { return sampleCell(n, c, r) == 0 && (c + r) % 7 == 0; };
-    const PieceImages pieces = buildPieceImages(s.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder},
-                                                grid, light);
+    const PieceImages pieces =
+        buildPieceImages(s.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder}, grid, light);
     s.Pieces = &pieces;
     QImage image = makeCanvasImage(side, side);
     TCanvas canvas(image);
@@ -97,9 +100,9 @@ TEST(Screenshots, ScoreAndFace)
         canvas.fillRect(0, 0, 35, 27);
         for (int f = 1; f <= frame; ++f)
             paintSmileFrame(canvas, plan, f, Panel);
-        ASSERT_TRUE(image.scaled(35 * 8, 27 * 8).save(
-            QDir(shotsFolder()).filePath(QStringLiteral("face-frame%1.png").arg(frame))));
+        ASSERT_TRUE(image.scaled(35 * 8, 27 * 8)
+                        .save(QDir(shotsFolder()).filePath(QStringLiteral("face-frame%1.png").arg(frame))));
     }
 }
 
-} // namespace
+}  // namespace

@@ -67,22 +67,22 @@ TEST_F(SmileFrames, FirstFrameWithoutHair)
     ScriptedRandom r{{0.5, 0.1, 0.1, 0.5, 0.9, 0.5}};
     const SmilePlan p = chooseSmile(std::ref(r));
     paintSmileFrame(canvas, p, 1, Face);
-    EXPECT_EQ(at(10, 15), Black); // head, left
-    EXPECT_EQ(at(29, 15), Black); // head, right
-    EXPECT_EQ(at(20, 5), Black);  // head, top
-    EXPECT_EQ(at(20, 24), Black); // head, bottom
-    EXPECT_EQ(at(5, 15), Black);  // left ear
-    EXPECT_EQ(at(34, 15), Black); // right ear
-    EXPECT_EQ(at(12, 15), Face);  // the ears open toward the head
-    EXPECT_EQ(at(20, 14), Black); // nose, from (20, 14)...
+    EXPECT_EQ(at(10, 15), Black);  // head, left
+    EXPECT_EQ(at(29, 15), Black);  // head, right
+    EXPECT_EQ(at(20, 5), Black);   // head, top
+    EXPECT_EQ(at(20, 24), Black);  // head, bottom
+    EXPECT_EQ(at(5, 15), Black);   // left ear
+    EXPECT_EQ(at(34, 15), Black);  // right ear
+    EXPECT_EQ(at(12, 15), Face);   // the ears open toward the head
+    EXPECT_EQ(at(20, 14), Black);  // nose, from (20, 14)...
     EXPECT_EQ(at(20, 17), Black);
     EXPECT_EQ(at(20, 18), Face);  // ...to (20, 18) left out
     for (int x = 18; x < 22; ++x)
-        EXPECT_EQ(at(x, 21), Black) << x; // straight mouth
+        EXPECT_EQ(at(x, 21), Black) << x;  // straight mouth
     EXPECT_EQ(at(22, 21), Face);
-    EXPECT_EQ(at(13, 13), Black); // left eye
-    EXPECT_EQ(at(26, 13), Black); // right eye
-    EXPECT_EQ(at(20, 2), Face);   // no hair
+    EXPECT_EQ(at(13, 13), Black);  // left eye
+    EXPECT_EQ(at(26, 13), Black);  // right eye
+    EXPECT_EQ(at(20, 2), Face);    // no hair
     EXPECT_EQ(at(20, 4), Face);
     EXPECT_EQ(at(16, 3), Face);
 }
@@ -110,14 +110,14 @@ TEST_F(SmileFrames, WinkAndSmile)
     p.LeftEyeWinks = true;
     p.WinkLevel = true;
     paintSmileFrame(canvas, p, 3, Face);
-    EXPECT_EQ(at(14, 12), Face); // the open eye is wiped
+    EXPECT_EQ(at(14, 12), Face);  // the open eye is wiped
     for (int x = 14; x <= 17; ++x)
         EXPECT_EQ(at(x, 13), Black) << x;
-    EXPECT_EQ(at(26, 13), Black); // the right eye stays open
+    EXPECT_EQ(at(26, 13), Black);  // the right eye stays open
     paintSmileFrame(canvas, p, 4, Face);
-    EXPECT_EQ(at(20, 21), Black); // the smile's lowest point
-    EXPECT_EQ(at(14, 12), Black); // the eye reopened
-    EXPECT_EQ(at(20, 8), Face);   // the smile arc's top half is not drawn
+    EXPECT_EQ(at(20, 21), Black);  // the smile's lowest point
+    EXPECT_EQ(at(14, 12), Black);  // the eye reopened
+    EXPECT_EQ(at(20, 8), Face);    // the smile arc's top half is not drawn
 }
 
-} // namespace
+}  // namespace

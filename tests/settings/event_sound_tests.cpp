@@ -14,114 +14,125 @@ namespace {
 using namespace std::chrono_literals;
 
 struct NameRow {
-  std::string Stored;
-  std::string Folder;
-  std::string Full;
+    std::string Stored;
+    std::string Folder;
+    std::string Full;
 };
 
 class SoundFileName : public testing::TestWithParam<NameRow> {};
 
-TEST_P(SoundFileName, BareNamesLiveInTheExecutablesFolder) {
-  EXPECT_EQ(SoundFileFullName(GetParam().Stored, GetParam().Folder), GetParam().Full);
+TEST_P(SoundFileName, BareNamesLiveInTheExecutablesFolder)
+{
+    EXPECT_EQ(SoundFileFullName(GetParam().Stored, GetParam().Folder), GetParam().Full);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rule, SoundFileName, testing::Values(
-    NameRow{"Win.wav", "/opt/reversi/", "/opt/reversi/Win.wav"},
-    NameRow{"Win.wav", "/opt/reversi", "/opt/reversi/Win.wav"},
-    NameRow{"/home/ann/tunes/win.mid", "/opt/reversi/", "/home/ann/tunes/win.mid"},
-    NameRow{"sounds/win.wav", "/opt/reversi/", "sounds/win.wav"},
-    NameRow{"C:\\Sounds\\Win.wav", "/opt/reversi/", "/opt/reversi/C:\\Sounds\\Win.wav"},
-    NameRow{"", "/opt/reversi/", ""}));
+INSTANTIATE_TEST_SUITE_P(Rule, SoundFileName,
+                         testing::Values(NameRow{"Win.wav", "/opt/reversi/", "/opt/reversi/Win.wav"},
+                                         NameRow{"Win.wav", "/opt/reversi", "/opt/reversi/Win.wav"},
+                                         NameRow{"/home/ann/tunes/win.mid", "/opt/reversi/", "/home/ann/tunes/win.mid"},
+                                         NameRow{"sounds/win.wav", "/opt/reversi/", "sounds/win.wav"},
+                                         NameRow{"C:\\Sounds\\Win.wav", "/opt/reversi/",
+                                                 "/opt/reversi/C:\\Sounds\\Win.wav"},
+                                         NameRow{"", "/opt/reversi/", ""}));
 
 // The game's settings loaded with defaults from an empty folder that stands
 // for the executable's folder, one playable file "Tone.wav" in it.
 class EventSound : public testing::Test {
 protected:
-  EventSound() {
-    Options.LoadFromIni(24);
-    Options.SetPlayer(&Player);
-    WriteTestWave(ExeFolder.File("Tone.wav"), 3.0);
-  }
-  void Play(int Event) { PlayEventSound(Options, Player, ExeFolder.Path().string() + "/", Event); }
+    EventSound()
+    {
+        Options.LoadFromIni(24);
+        Options.SetPlayer(&Player);
+        WriteTestWave(ExeFolder.File("Tone.wav"), 3.0);
+    }
+    void Play(int Event) { PlayEventSound(Options, Player, ExeFolder.Path().string() + "/", Event); }
 
-  TemporaryFolder ExeFolder;
-  UiQueue Ui;
-  TMediaPlayer Player{Ui.Poster()};
-  TOptions Options{ExeFolder.File("reversi.ini")};
+    TemporaryFolder ExeFolder;
+    UiQueue Ui;
+    TMediaPlayer Player{Ui.Poster()};
+    TOptions Options{ExeFolder.File("reversi.ini")};
 };
 
-TEST_F(EventSound, GlobalSwitchOffPlaysNothingAndSwitchesNothingOff) {
-  Options.SetSound(false);
-  const auto Enabled = Options.SoundEnabled;
-  Options.SoundEnabled[SoundEvent::New] = true;
-  for (int Event = 0; Event < SoundEventCount; ++Event) Play(Event);
-  EXPECT_EQ(Player.FileName(), "");
-  EXPECT_EQ(Player.Mode(), TPlayerMode::NotOpen);
-  auto Expected = Enabled;
-  Expected[SoundEvent::New] = true;
-  EXPECT_EQ(Options.SoundEnabled, Expected);
+TEST_F(EventSound, GlobalSwitchOffPlaysNothingAndSwitchesNothingOff)
+{
+    Options.SetSound(false);
+    const auto Enabled = Options.SoundEnabled;
+    Options.SoundEnabled[SoundEvent::New] = true;
+    for (int Event = 0; Event < SoundEventCount; ++Event)
+        Play(Event);
+    EXPECT_EQ(Player.FileName(), "");
+    EXPECT_EQ(Player.Mode(), TPlayerMode::NotOpen);
+    auto Expected = Enabled;
+    Expected[SoundEvent::New] = true;
+    EXPECT_EQ(Options.SoundEnabled, Expected);
 }
 
-TEST_F(EventSound, MissingDefaultFileSwitchesItsEventOffUntilTheNextExit) {
-  Play(SoundEvent::Win);
-  EXPECT_FALSE(Options.SoundEnabled[SoundEvent::Win]);
-  EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Draw]) << "other events keep their switch";
-  std::string Error;
-  ASSERT_TRUE(Options.SaveToIni(TWindowGeometry{}, Error));
-  EXPECT_NE(ExeFolder.Read("reversi.ini").find("\nWinOn=0\n"), std::string::npos);
-  Options.LoadFromIni(24);
-  EXPECT_FALSE(Options.SoundEnabled[SoundEvent::Win]);
+TEST_F(EventSound, MissingDefaultFileSwitchesItsEventOffUntilTheNextExit)
+{
+    Play(SoundEvent::Win);
+    EXPECT_FALSE(Options.SoundEnabled[SoundEvent::Win]);
+    EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Draw]) << "other events keep their switch";
+    std::string Error;
+    ASSERT_TRUE(Options.SaveToIni(TWindowGeometry{}, Error));
+    EXPECT_NE(ExeFolder.Read("reversi.ini").find("\nWinOn=0\n"), std::string::npos);
+    Options.LoadFromIni(24);
+    EXPECT_FALSE(Options.SoundEnabled[SoundEvent::Win]);
 }
 
-TEST_F(EventSound, NewGameTickedWithoutAFileSwitchesOff) {
-  Options.SoundEnabled[SoundEvent::New] = true;
-  Play(SoundEvent::New);
-  EXPECT_FALSE(Options.SoundEnabled[SoundEvent::New]);
-  EXPECT_EQ(Player.Mode(), TPlayerMode::NotOpen);
+TEST_F(EventSound, NewGameTickedWithoutAFileSwitchesOff)
+{
+    Options.SoundEnabled[SoundEvent::New] = true;
+    Play(SoundEvent::New);
+    EXPECT_FALSE(Options.SoundEnabled[SoundEvent::New]);
+    EXPECT_EQ(Player.Mode(), TPlayerMode::NotOpen);
 }
 
-TEST_F(EventSound, BareNamePlaysFromTheExecutablesFolderWhateverTheCurrentFolder) {
-  TemporaryFolder Elsewhere;
-  const auto Before = std::filesystem::current_path();
-  std::filesystem::current_path(Elsewhere.Path());
-  Options.SoundFiles[SoundEvent::Error] = "Tone.wav";
-  Play(SoundEvent::Error);
-  std::filesystem::current_path(Before);
-  EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Error]);
-  EXPECT_EQ(Player.FileName(), ExeFolder.File("Tone.wav"));
-  EXPECT_TRUE(Player.IsPlaying());
+TEST_F(EventSound, BareNamePlaysFromTheExecutablesFolderWhateverTheCurrentFolder)
+{
+    TemporaryFolder Elsewhere;
+    const auto Before = std::filesystem::current_path();
+    std::filesystem::current_path(Elsewhere.Path());
+    Options.SoundFiles[SoundEvent::Error] = "Tone.wav";
+    Play(SoundEvent::Error);
+    std::filesystem::current_path(Before);
+    EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Error]);
+    EXPECT_EQ(Player.FileName(), ExeFolder.File("Tone.wav"));
+    EXPECT_TRUE(Player.IsPlaying());
 }
 
-TEST_F(EventSound, FullPathPlaysFromItsFolder) {
-  TemporaryFolder Music;
-  Options.SoundFiles[SoundEvent::Loss] = WriteTestMidi(Music.File("sad.mid"), 3.0);
-  Play(SoundEvent::Loss);
-  EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Loss]);
-  EXPECT_EQ(Player.FileName(), Music.File("sad.mid"));
-  EXPECT_TRUE(Player.IsPlaying());
+TEST_F(EventSound, FullPathPlaysFromItsFolder)
+{
+    TemporaryFolder Music;
+    Options.SoundFiles[SoundEvent::Loss] = WriteTestMidi(Music.File("sad.mid"), 3.0);
+    Play(SoundEvent::Loss);
+    EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Loss]);
+    EXPECT_EQ(Player.FileName(), Music.File("sad.mid"));
+    EXPECT_TRUE(Player.IsPlaying());
 }
 
-TEST_F(EventSound, NewerSoundCutsTheEarlierOneOff) {
-  int Notices = 0;
-  Player.SetOnNotify([&Notices] { ++Notices; });
-  Options.SoundFiles[SoundEvent::HumanMove] = "Tone.wav";
-  Options.SoundFiles[SoundEvent::ComputerMove] = WriteTestWave(ExeFolder.File("Other.wav"), 3.0);
-  Play(SoundEvent::HumanMove);
-  Play(SoundEvent::ComputerMove);
-  EXPECT_EQ(Player.FileName(), ExeFolder.File("Other.wav"));
-  EXPECT_TRUE(Player.IsPlaying());
-  ASSERT_TRUE(Ui.RunUntil([&Notices] { return Notices == 1; }));
+TEST_F(EventSound, NewerSoundCutsTheEarlierOneOff)
+{
+    int Notices = 0;
+    Player.SetOnNotify([&Notices] { ++Notices; });
+    Options.SoundFiles[SoundEvent::HumanMove] = "Tone.wav";
+    Options.SoundFiles[SoundEvent::ComputerMove] = WriteTestWave(ExeFolder.File("Other.wav"), 3.0);
+    Play(SoundEvent::HumanMove);
+    Play(SoundEvent::ComputerMove);
+    EXPECT_EQ(Player.FileName(), ExeFolder.File("Other.wav"));
+    EXPECT_TRUE(Player.IsPlaying());
+    ASSERT_TRUE(Ui.RunUntil([&Notices] { return Notices == 1; }));
 }
 
-TEST_F(EventSound, SwitchingSoundOffStopsThePlayingSoundAndOnStartsNothing) {
-  Options.SoundFiles[SoundEvent::Win] = WriteTestMidi(ExeFolder.File("long.mid"), 10.0);
-  Play(SoundEvent::Win);
-  ASSERT_TRUE(Player.IsPlaying());
-  Options.SetSound(false);
-  EXPECT_EQ(Player.Mode(), TPlayerMode::Stopped);
-  Options.SetSound(true);
-  Ui.RunFor(50ms);
-  EXPECT_EQ(Player.Mode(), TPlayerMode::Stopped);
+TEST_F(EventSound, SwitchingSoundOffStopsThePlayingSoundAndOnStartsNothing)
+{
+    Options.SoundFiles[SoundEvent::Win] = WriteTestMidi(ExeFolder.File("long.mid"), 10.0);
+    Play(SoundEvent::Win);
+    ASSERT_TRUE(Player.IsPlaying());
+    Options.SetSound(false);
+    EXPECT_EQ(Player.Mode(), TPlayerMode::Stopped);
+    Options.SetSound(true);
+    Ui.RunFor(50ms);
+    EXPECT_EQ(Player.Mode(), TPlayerMode::Stopped);
 }
 
 }  // namespace

@@ -20,17 +20,17 @@ std::string WriteTestMidi(const std::string& Path, double Seconds);
 // when the test thread runs the queue.
 class UiQueue {
 public:
-  TMediaPlayer::TPostFunction Poster();
-  // Runs posted tasks on the calling thread until Done() holds or the time
-  // is up; returns Done().
-  bool RunUntil(const std::function<bool()>& Done,
-                std::chrono::milliseconds Timeout = std::chrono::seconds(5));
-  // Runs what is posted within the given time.
-  void RunFor(std::chrono::milliseconds Time) {
-    RunUntil([] { return false; }, Time);
-  }
+    TMediaPlayer::TPostFunction Poster();
+    // Runs posted tasks on the calling thread until Done() holds or the time
+    // is up; returns Done().
+    bool RunUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout = std::chrono::seconds(5));
+    // Runs what is posted within the given time.
+    void RunFor(std::chrono::milliseconds Time)
+    {
+        RunUntil([] { return false; }, Time);
+    }
 
 private:
-  std::mutex FLock;
-  std::deque<TMediaPlayer::TTask> FTasks;
+    std::mutex FLock;
+    std::deque<TMediaPlayer::TTask> FTasks;
 };

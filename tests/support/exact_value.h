@@ -46,8 +46,8 @@ inline ::testing::AssertionResult RootValuesMatchMinimax(TReversi& engine, bool 
     std::int32_t best = losing ? TReversi::NoValue : -TReversi::NoValue;
     int entry = 1;
     for (const TRootValue& root : engine.RootValues) {
-        while (entry <= engine.OrderCount
-               && !(engine.OrderColumns[entry] == root.Column && engine.OrderRows[entry] == root.Row))
+        while (entry <= engine.OrderCount &&
+               !(engine.OrderColumns[entry] == root.Column && engine.OrderRows[entry] == root.Row))
             ++entry;
         if (!losing && entry > engine.OrderCount)
             return ::testing::AssertionFailure() << "root move out of list order";
@@ -62,8 +62,8 @@ inline ::testing::AssertionResult RootValuesMatchMinimax(TReversi& engine, bool 
         const bool exactExpected = losing || exact > best;
         if (exactExpected ? root.Value != penalised : root.Value > best - (exact - penalised)) {
             std::ostringstream text;
-            text << "root " << root.Column << "," << root.Row << " value " << root.Value << ", exact "
-                 << exact << ", best before " << best << ", depth " << d;
+            text << "root " << root.Column << "," << root.Row << " value " << root.Value << ", exact " << exact
+                 << ", best before " << best << ", depth " << d;
             return ::testing::AssertionFailure() << text.str();
         }
         best = losing ? std::min(best, root.Value) : std::max(best, root.Value);

@@ -7,17 +7,18 @@
 
 class FileSizeLimit {
 public:
-  explicit FileSizeLimit(rlim_t Bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &FSaved);
-    rlimit Small = FSaved;
-    Small.rlim_cur = Bytes;
-    setrlimit(RLIMIT_FSIZE, &Small);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &FSaved); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    explicit FileSizeLimit(rlim_t Bytes)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &FSaved);
+        rlimit Small = FSaved;
+        Small.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &Small);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &FSaved); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-  rlimit FSaved{};
+    rlimit FSaved{};
 };

@@ -28,7 +28,7 @@ protected:
         Window->resize(700, 520);
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-        Window->NewGame(); // lays the field out again with these settings
+        Window->NewGame();  // lays the field out again with these settings
     }
     FieldLayout Layout() const
     {
@@ -71,8 +71,8 @@ TEST_F(TBoardViewTest, HintsShowWhereTheUserMayPlay)
     Open();
     Window->Options().SetMoveHint(true);
     const QImage image = Shot();
-    EXPECT_EQ(Pixel(image, CellCentre(1, 2)), Colour(ColorItem::Human)); // legal for the user
-    EXPECT_EQ(Pixel(image, CellCentre(1, 1)), Colour(ColorItem::Cell1)); // not legal
+    EXPECT_EQ(Pixel(image, CellCentre(1, 2)), Colour(ColorItem::Human));  // legal for the user
+    EXPECT_EQ(Pixel(image, CellCentre(1, 1)), Colour(ColorItem::Cell1));  // not legal
 }
 
 TEST_F(TBoardViewTest, LightingShadesThePiecesAndKeepsTheMarksInTheFrame)
@@ -118,11 +118,11 @@ TEST_F(TBoardViewTest, OnlyALeftClickHidesTheCursorRing)
         const PixelPoint o = cellOrigin(f, column, row);
         return Pixel(Shot(), {o.X + f.CursorOuter, o.Y + f.CellHeight / 2}) == Colour(ColorItem::ChipBorder);
     };
-    QTest::keyClick(Window.get(), Qt::Key_Up); // (2, 1), an empty cell
+    QTest::keyClick(Window.get(), Qt::Key_Up);  // (2, 1), an empty cell
     ASSERT_TRUE(ringShown(2, 1));
     QTest::mouseClick(Window->pbGameField, Qt::RightButton, {}, CellCentre(1, 2));
     EXPECT_TRUE(ringShown(2, 1));
-    QTest::mouseClick(Window->pbGameField, Qt::LeftButton, {}, QPoint(2, 2)); // outside the board
+    QTest::mouseClick(Window->pbGameField, Qt::LeftButton, {}, QPoint(2, 2));  // outside the board
     EXPECT_FALSE(ringShown(2, 1));
     EXPECT_EQ(History().size(), 2u);
 }
@@ -166,4 +166,4 @@ TEST_F(TWindowTest, FieldFollowsTheBoardInPlay)
     EXPECT_EQ(fromQRgb(image.pixel(o.X + 2, o.Y + 2)), Window->Options().Colors[ColorItem::Cell1]);
 }
 
-} // namespace
+}  // namespace

@@ -37,18 +37,24 @@ TEST_P(TGameEndTest, ResultLineSoundAndRemark)
     EXPECT_FALSE(Window->mnPass->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, TGameEndTest,
-    ::testing::Values(
-        TEndRow{{"XXXX", "XXXX", "XXXX", "OOOO"}, "Computer won (12:4)", SoundEvent::Loss,
-                "Game is over. Sorry, you have lost this time. Try once more."},
-        TEndRow{{"OOOO", "OOOO", "OOOO", "XXXX"}, "Human won (12:4)", SoundEvent::Win,
-                "Game is over. You have won. You are a good player!"},
-        TEndRow{{"XXXX", "XXXX", "OOOO", "OOOO"}, "Draw result (8:8)", SoundEvent::Draw,
-                "Game is over. This game ended in a draw."},
-        // Blocked with empty cells left: only the pieces count.
-        TEndRow{{"XX..", "....", "....", "...O"}, "Computer won (2:1)", SoundEvent::Loss,
-                "Game is over. Sorry, you have lost this time. Try once more."}));
+INSTANTIATE_TEST_SUITE_P(Results, TGameEndTest,
+                         ::testing::Values(TEndRow{{"XXXX", "XXXX", "XXXX", "OOOO"},
+                                                   "Computer won (12:4)",
+                                                   SoundEvent::Loss,
+                                                   "Game is over. Sorry, you have lost this time. Try once more."},
+                                           TEndRow{{"OOOO", "OOOO", "OOOO", "XXXX"},
+                                                   "Human won (12:4)",
+                                                   SoundEvent::Win,
+                                                   "Game is over. You have won. You are a good player!"},
+                                           TEndRow{{"XXXX", "XXXX", "OOOO", "OOOO"},
+                                                   "Draw result (8:8)",
+                                                   SoundEvent::Draw,
+                                                   "Game is over. This game ended in a draw."},
+                                           // Blocked with empty cells left: only the pieces count.
+                                           TEndRow{{"XX..", "....", "....", "...O"},
+                                                   "Computer won (2:1)",
+                                                   SoundEvent::Loss,
+                                                   "Game is over. Sorry, you have lost this time. Try once more."}));
 
 TEST_F(TWindowTest, RemarksAreDrawnFromTheirWholeList)
 {

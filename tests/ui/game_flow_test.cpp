@@ -151,8 +151,8 @@ TEST_F(TWindowTest, ComputerMovesFirst)
     EXPECT_TRUE(Window->HasComputerMovedFirst());
     // The user's reply joins the computer's pair; the computer opens the next.
     Window->UserMove(1, 2);
-    EXPECT_EQ(History(), (TLines{"Velmo Reversi. New game.", "Game field: 4x4", "Computer moves first",
-                                 "Level: 1", "  1.  A3  A2", "  2.  A1"}));
+    EXPECT_EQ(History(), (TLines{"Velmo Reversi. New game.", "Game field: 4x4", "Computer moves first", "Level: 1",
+                                 "  1.  A3  A2", "  2.  A1"}));
 }
 
 TEST_F(TWindowTest, UserHasToPass)
@@ -185,9 +185,8 @@ TEST_F(TWindowTest, UserHasToPass)
 
     // After the last pass the computer takes D3 and the game is over.
     Window->mnpPass->trigger();
-    EXPECT_EQ(History(), (TLines{"Velmo Reversi. New game.", "Game field: 4x4", "Computer moves first",
-                                 "Level: 1", "  1.  D4 Pass", "  2.  A2 Pass", "  3.  D2",
-                                 "Computer won (11:0)"}));
+    EXPECT_EQ(History(), (TLines{"Velmo Reversi. New game.", "Game field: 4x4", "Computer moves first", "Level: 1",
+                                 "  1.  D4 Pass", "  2.  A2 Pass", "  3.  D2", "Computer won (11:0)"}));
     EXPECT_FALSE(Window->IsPassNeeded());
     EXPECT_FALSE(Window->mnPass->isEnabled());
     EXPECT_TRUE(Window->IsGameOver());

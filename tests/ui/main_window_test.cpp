@@ -9,17 +9,17 @@
 #include "ui/about_box.h"
 #include "ui/help_window.h"
 
+#include "ui/event_widgets.h"
+#include "ui/splitter.h"
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include "ui/event_widgets.h"
-#include "ui/splitter.h"
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -32,7 +32,10 @@ using TLines = std::vector<std::string>;
 
 const std::string Logic8 = "Delay=0\nLevel=1\nFieldSize=8\n";
 
-QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
+QRect screenRect()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
 
 class TMainWindowTest : public TWindowTest {
 protected:
@@ -54,8 +57,8 @@ TEST_F(TMainWindowTest, FirstStartIsCentredWithEveryPanelAndASquareBoard)
     EXPECT_NEAR(centre.y(), screenRect().center().y(), 2);
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    const QWidget* parts[] = {Window->ToolBar1, Window->statusBar(), Window->panScore,
-                              Window->panHistory, Window->panButtons, Window->panRight};
+    const QWidget* parts[] = {Window->ToolBar1,   Window->statusBar(), Window->panScore,
+                              Window->panHistory, Window->panButtons,  Window->panRight};
     for (const QWidget* part : parts)
         EXPECT_TRUE(part->isVisible());
     EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
@@ -117,14 +120,14 @@ TEST_F(TMainWindowTest, RightColumnComesAndGoesWithoutChangingTheBoard)
     const int board = Window->panGameField->width();
 
     Window->mnScore->trigger();
-    EXPECT_EQ(Window->width(), width);          // the history still holds the column
+    EXPECT_EQ(Window->width(), width);  // the history still holds the column
     Window->mnHistory->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(Window->panRight->isVisible());
     EXPECT_EQ(Window->width(), width - column);
     EXPECT_EQ(Window->panGameField->width(), board);
 
-    Window->mnpHistory2->trigger();             // a pop-up item does the same as the menu
+    Window->mnpHistory2->trigger();  // a pop-up item does the same as the menu
     QApplication::processEvents();
     EXPECT_TRUE(Window->panRight->isVisible());
     EXPECT_EQ(Window->width(), width);
@@ -280,8 +283,9 @@ TEST_P(TGreetingTest, ComesOnChristmasDayOnly)
 {
     Today = QDate(2026, 12, GetParam());
     Start(Logic8);
-    const bool greeted = !Boxes.Shown().empty() &&
-                         Boxes.Texts().front() == "Dear User!\n\rMerry Christmas!\n\r\rThank you for using the Velmo Reversi.";
+    const bool greeted =
+        !Boxes.Shown().empty() &&
+        Boxes.Texts().front() == "Dear User!\n\rMerry Christmas!\n\r\rThank you for using the Velmo Reversi.";
     EXPECT_EQ(greeted, GetParam() == 25);
     EXPECT_EQ(Boxes.Shown().size(), GetParam() == 25 ? 1u : 0u);
 }
@@ -312,9 +316,9 @@ TEST_F(TMainWindowTest, HelpCommandsOpenTheirTopics)
 {
     std::filesystem::copy_file(REVERSI_HELP_FILE, Folder.File("Reversi.hlp"));
     StartShown();
-    const std::pair<QAction*, const char*> cases[] = {
-        {Window->mnHContents, "Velmo Reversi Help"}, {Window->mnHRules, "The rules of Reversi"},
-        {Window->mnHAdvice, "Advice on play"}};
+    const std::pair<QAction*, const char*> cases[] = {{Window->mnHContents, "Velmo Reversi Help"},
+                                                      {Window->mnHRules, "The rules of Reversi"},
+                                                      {Window->mnHAdvice, "Advice on play"}};
     for (const auto& [command, title] : cases) {
         command->trigger();
         ASSERT_NE(Window->HelpWindow(), nullptr);
@@ -333,10 +337,9 @@ TEST(HelpFile, HasATopicForEveryContextTheGameOpens)
     QFile file(QStringLiteral(REVERSI_HELP_FILE));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    const int contexts[] = {1,    1000, 2200, 4000, 6000, 3101, 3102, 3103, 3104, 3105, 3500, 3501,
-                            3502, 3503, 3504, 3600, 3602, 3603, 3604, 3605, 3606, 3607, 3608, 3609,
-                            3700, 3701, 3702, 3703, 3704, 3705, 3706, 3707, 3708, 3800, 3801, 3802,
-                            3803, 3804, 3805};
+    const int contexts[] = {1,    1000, 2200, 4000, 6000, 3101, 3102, 3103, 3104, 3105, 3500, 3501, 3502,
+                            3503, 3504, 3600, 3602, 3603, 3604, 3605, 3606, 3607, 3608, 3609, 3700, 3701,
+                            3702, 3703, 3704, 3705, 3706, 3707, 3708, 3800, 3801, 3802, 3803, 3804, 3805};
     for (int context : contexts) {
         const auto topic = ExtractHelpTopic(html, context);
         ASSERT_TRUE(topic.has_value()) << context;

@@ -11,7 +11,10 @@
 
 namespace {
 
-QString shotsFolder() { return qEnvironmentVariable("REVERSI_SHOTS"); }
+QString shotsFolder()
+{
+    return qEnvironmentVariable("REVERSI_SHOTS");
+}
 
 void save(QWidget& dialog, const QString& name)
 {

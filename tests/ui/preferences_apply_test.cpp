@@ -7,13 +7,13 @@
 #include "reversi.h"
 #include "ui/options_widgets.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QAction>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -91,7 +91,8 @@ TEST_F(TPreferencesTest, ASizeChangeDuringAGameAsksFirst)
 
     Boxes.AnswerNext(false);
     d.btnApply->click();
-    EXPECT_EQ(Boxes.Texts(), QStringList{"To resize the game field it's necessary to start a new game.\r\nBreak this game?"});
+    EXPECT_EQ(Boxes.Texts(),
+              QStringList{"To resize the game field it's necessary to start a new game.\r\nBreak this game?"});
     EXPECT_EQ(Window->Reversi().Size, 8);
     EXPECT_EQ(Window->Options().FieldSize, 8);
     EXPECT_EQ(d.FieldSizeBar->Position(), 8);
@@ -195,9 +196,9 @@ TEST_F(TPreferencesTest, EveryControlReachesItsSetting)
 {
     StartWithIni("");
     TfrmOptions& d = Open();
-    for (QCheckBox* box : {d.chkToolBar, d.chkToolTips, d.chkFlatButtons, d.chkStatusBar, d.chkScorePanel,
-                           d.chkHistoryPanel, d.chkButtonPanel, d.chkSound, d.chkCellMarks, d.chkLight, d.chkGrid,
-                           d.chkSquare, d.chkMoveHint})
+    for (QCheckBox* box :
+         {d.chkToolBar, d.chkToolTips, d.chkFlatButtons, d.chkStatusBar, d.chkScorePanel, d.chkHistoryPanel,
+          d.chkButtonPanel, d.chkSound, d.chkCellMarks, d.chkLight, d.chkGrid, d.chkSquare, d.chkMoveHint})
         box->setChecked(!box->isChecked());
     d.LevelBar->setValue(7);
     d.lstSounds->topLevelItem(6)->setCheckState(0, Qt::Checked);

@@ -8,9 +8,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QTabWidget>
 
 namespace {
 

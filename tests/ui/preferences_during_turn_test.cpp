@@ -34,11 +34,11 @@ TEST_F(TPreferencesTest, ApplyDuringTheWaitStoresLevelAndPositionAndTheTurnGoesO
     });
     Window->UserMove(3, 2);
     ASSERT_TRUE(applied);
-    EXPECT_EQ(Window->Options().Level, 2);     // for the next search
-    EXPECT_EQ(Window->Options().InitPos, 1);   // for the next game
+    EXPECT_EQ(Window->Options().Level, 2);    // for the next search
+    EXPECT_EQ(Window->Options().InitPos, 1);  // for the next game
     EXPECT_TRUE(Boxes.Shown().empty());
     EXPECT_EQ(History().back().substr(0, 8), "  1.  C2");
-    EXPECT_GT(History().back().size(), 8u);    // the computer's reply was played
+    EXPECT_GT(History().back().size(), 8u);  // the computer's reply was played
     EXPECT_EQ(Status(0), "Your move.");
     EXPECT_FALSE(Window->IsThinking());
 }

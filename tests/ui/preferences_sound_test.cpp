@@ -2,9 +2,9 @@
 
 #include "preferences_fixture.h"
 
+#include "../settings/sound_support.h"
 #include "media_player.h"
 #include "options.h"
-#include "../settings/sound_support.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -90,8 +90,8 @@ TEST_F(TSoundPageTest, WithoutARowOnlyTheButtonsSaySo)
     EXPECT_TRUE(Boxes.Shown().empty());
     d.btnBrowse->click();
     d.btnTest->click();
-    EXPECT_EQ(Boxes.Texts(), QStringList({"Select an event in the Event column first",
-                                          "Select an event in the Event column first"}));
+    EXPECT_EQ(Boxes.Texts(),
+              QStringList({"Select an event in the Event column first", "Select an event in the Event column first"}));
     EXPECT_FALSE(browsed);
     EXPECT_FALSE(d.btnStop->isEnabled());
 
@@ -161,7 +161,7 @@ TEST_F(TSoundPageTest, TestOfAMissingFileShowsThePlayersError)
     d.btnTest->click();
     ASSERT_EQ(Boxes.Shown().size(), 1u);
     EXPECT_TRUE(Boxes.Texts()[0].contains("missing.wav")) << Boxes.Texts()[0].toStdString();
-    EXPECT_FALSE(d.btnStop->isEnabled());  // nothing plays
+    EXPECT_FALSE(d.btnStop->isEnabled());            // nothing plays
     EXPECT_TRUE(Window->Options().SoundEnabled[5]);  // no setting changes
 }
 

@@ -127,15 +127,9 @@ TEST_P(TInterruptTest, TurnEndsWithoutPlaying)
         EXPECT_TRUE(Window->IsThinking());
         Boxes.AnswerNext(true);
         switch (command) {
-        case TCommand::NewGame:
-            Window->mnNewGame->trigger();
-            break;
-        case TCommand::SizeChange:
-            Window->mnFieldSizeUp->trigger();
-            break;
-        case TCommand::Exit:
-            Window->close();
-            break;
+        case TCommand::NewGame: Window->mnNewGame->trigger(); break;
+        case TCommand::SizeChange: Window->mnFieldSizeUp->trigger(); break;
+        case TCommand::Exit: Window->close(); break;
         }
     };
     TLines boardBefore;
@@ -180,13 +174,15 @@ TEST_P(TInterruptTest, TurnEndsWithoutPlaying)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, TInterruptTest,
-    ::testing::Values(TInterruptRow{TMoment::Search, TCommand::NewGame}, TInterruptRow{TMoment::Search, TCommand::SizeChange},
-                      TInterruptRow{TMoment::Search, TCommand::Exit}, TInterruptRow{TMoment::Wait, TCommand::NewGame},
-                      TInterruptRow{TMoment::Wait, TCommand::SizeChange}, TInterruptRow{TMoment::Wait, TCommand::Exit},
-                      TInterruptRow{TMoment::PassBox, TCommand::NewGame},
-                      TInterruptRow{TMoment::PassBox, TCommand::SizeChange},
-                      TInterruptRow{TMoment::PassBox, TCommand::Exit}));
+INSTANTIATE_TEST_SUITE_P(Moments, TInterruptTest,
+                         ::testing::Values(TInterruptRow{TMoment::Search, TCommand::NewGame},
+                                           TInterruptRow{TMoment::Search, TCommand::SizeChange},
+                                           TInterruptRow{TMoment::Search, TCommand::Exit},
+                                           TInterruptRow{TMoment::Wait, TCommand::NewGame},
+                                           TInterruptRow{TMoment::Wait, TCommand::SizeChange},
+                                           TInterruptRow{TMoment::Wait, TCommand::Exit},
+                                           TInterruptRow{TMoment::PassBox, TCommand::NewGame},
+                                           TInterruptRow{TMoment::PassBox, TCommand::SizeChange},
+                                           TInterruptRow{TMoment::PassBox, TCommand::Exit}));
 
 }  // namespace

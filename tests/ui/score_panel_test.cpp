@@ -96,4 +96,4 @@ TEST_F(TScorePanelTest, FaceTakesItsDrawsPausesAndLeavesNothingBehind)
     EXPECT_EQ(Count(face, panel, 0, face.width()), face.width() * face.height());
 }
 
-} // namespace
+}  // namespace

@@ -33,7 +33,8 @@ TEST_P(TLevelTest, StepsWithinTheRangeSilently)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TLevelTest,
-                         ::testing::Values(TLevelRow{11, true, 11, "Level: 11"}, TLevelRow{-3, false, -3, "Level: -3 (losing)"},
+                         ::testing::Values(TLevelRow{11, true, 11, "Level: 11"},
+                                           TLevelRow{-3, false, -3, "Level: -3 (losing)"},
                                            TLevelRow{-1, true, 0, "Level: 0 (not thinking)"},
                                            TLevelRow{3, false, 2, "Level: 2"}));
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TSizeRow{6, false, 4, nullptr}, TSizeRow{22, true, 24, nullptr}, TSizeRow{7, true, 8, nullptr},
                       TSizeRow{7, false, 6, nullptr},
                       TSizeRow{4, false, 4, "4x4 is the minimal game field size. It cannot be decreased any more."},
-                      TSizeRow{24, true, 24, "24x24 is the maximal game field size. It cannot be increased any more."}));
+                      TSizeRow{24, true, 24,
+                               "24x24 is the maximal game field size. It cannot be increased any more."}));
 
 TEST_F(TWindowTest, ClassicSizeOnTheClassicBoardDoesNothing)
 {
@@ -97,7 +99,8 @@ TEST_F(TWindowTest, ClassicSizeOnTheClassicBoardDoesNothing)
     EXPECT_EQ(Status(0), "A1 - Illegal move...");
     Boxes.AnswerNext(false);
     Window->mnFieldSizeDown->trigger();  // any other size asks
-    EXPECT_EQ(Boxes.Texts(), QStringList{"To resize the game field it's necessary to start a new game.\r\nBreak this game?"});
+    EXPECT_EQ(Boxes.Texts(),
+              QStringList{"To resize the game field it's necessary to start a new game.\r\nBreak this game?"});
     EXPECT_EQ(Boxes.Shown()[0].HelpTopic, NoHelpTopic);
     EXPECT_EQ(Window->Reversi().Size, 8);
 }

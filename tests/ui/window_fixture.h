@@ -49,13 +49,13 @@ protected:
     std::vector<std::string> History() const { return Window->HistoryLines(); }
     std::string Status(int panel) const { return Window->StatusText(panel).toStdString(); }
 
-    std::string MoreIni;              // further INI sections for Start
-    QDate Today{2026, 6, 1};          // the date the window sees: no greeting unless a test asks
+    std::string MoreIni;      // further INI sections for Start
+    QDate Today{2026, 6, 1};  // the date the window sees: no greeting unless a test asks
 
     TemporaryFolder Folder;
     TScriptedMessageBoxes Boxes;
     TSteadyRandom Random;
-    int ColourDepth = 32;               // the screen's bits per pixel
-    std::unique_ptr<TfrmMain> Window;  // last, so it goes first
+    int ColourDepth = 32;                      // the screen's bits per pixel
+    std::unique_ptr<TfrmMain> Window;          // last, so it goes first
     std::unique_ptr<TfrmOptions> Preferences;  // after the window, which it needs
 };

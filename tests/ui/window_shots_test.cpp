@@ -86,4 +86,4 @@ TEST_F(TWindowTest, Screenshots)
     ASSERT_TRUE(Window->grab().save(QDir(folder).filePath("window8-played.png")));
 }
 
-} // namespace
+}  // namespace
