@@ -43,10 +43,10 @@ TColor ShadeAlongDiameter(int Pos, int From, int To, TColor Color, float Base, f
     const int r = std::abs(To - c);
     // 2. On or beyond the rim the colour stays as it is.
     const long long d = Pos - c;
-    if (d * d >= (long long)r * r)
+    if (d * d >= static_cast<long long>(r) * r)
         return Color & 0x00FFFFFF;
     // 3./4. Height of the sphere above the point and its light factor.
-    const float z = float(std::sqrt(double((long long)r * r - d * d)));
+    const float z = float(std::sqrt(double(static_cast<long long>(r) * r - d * d)));
     const float f = float(double(Amplitude) * LightK * (double(c - Pos) + z) / r + Base);
     return ShadeColor(Color, f);
 }
@@ -71,7 +71,7 @@ void DrawShadedDisc(TPixelSink& Canvas, int X1, int Y1, int X2, int Y2, TColor C
         for (int y = Y1; y <= Y2; ++y) {
             // 5. Inside the disc: shade by the cosine toward the light.
             const double dy = double(y - cy) * double(a);
-            const long long d2 = (long long)std::trunc(dy * dy) + dx * dx;
+            const long long d2 = static_cast<long long>(std::trunc(dy * dy)) + dx * dx;
             if (d2 >= r2)
                 continue;
             const float z = float(std::sqrt(double(r2 - d2)));

@@ -6,7 +6,7 @@
 
 TOptions::TOptions() : TOptions(DefaultIniFileName()) {}
 
-TOptions::TOptions(std::string IniFileName) : IniFileName(std::move(IniFileName)) {}
+TOptions::TOptions(std::string FileName) : IniFileName(std::move(FileName)) {}
 
 // Labels
 

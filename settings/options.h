@@ -40,7 +40,7 @@ public:
     // Create: the INI file of this copy of the game (DefaultIniFileName).
     TOptions();
     // The INI file named explicitly (tests, and the --ini command-line option).
-    explicit TOptions(std::string IniFileName);
+    explicit TOptions(std::string FileName);
 
     // Fields, in the order of the settings
     std::string IniFileName;

@@ -63,7 +63,7 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     scene.CursorShown = CursorShown;
     scene.CursorColumn = CursorColumn;
     scene.CursorRow = CursorRow;
-    scene.GetCell = [this](int c, int r) { return int(m_reversi->GetCell(c, r)); };
+    scene.GetCell = [this](int c, int r) { return m_reversi->GetCell(c, r); };
     scene.IsUserMoveLegal = [this](int c, int r) { return m_reversi->IsLegalMove(c, r, UserSide); };
     scene.Pieces = &imPieces;
     QImage image = makeCanvasImage(pbGameField->width(), pbGameField->height());

@@ -92,11 +92,11 @@ void TfrmMain::createActions()
 
 void TfrmMain::createStatusBar()
 {
-    struct TPanel {
+    struct TStatusPanel {
         int Width;
         Qt::Alignment Alignment;
     };
-    constexpr TPanel panels[] = {
+    constexpr TStatusPanel panels[] = {
         {200, Qt::AlignLeft}, {50, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {100, Qt::AlignLeft}};
     QStatusBar* bar = statusBar();
     bar->setToolTip(QStringLiteral("Status bar: Comment; Game field size; Score; Level"));

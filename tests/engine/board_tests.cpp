@@ -62,7 +62,7 @@ TEST_P(Moves, ShownAndWorkingBoardAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Moves, ::testing::ValuesIn(moveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class Board : public ::testing::Test {
 protected:

@@ -144,8 +144,8 @@ std::vector<ExactnessCase> ExactnessCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Exactness, ::testing::ValuesIn(ExactnessCases()), [](const auto& info) {
-    return "N" + std::to_string(info.param.size) + (info.param.vector ? "" : "WithoutVectors");
+INSTANTIATE_TEST_SUITE_P(Sizes, Exactness, ::testing::ValuesIn(ExactnessCases()), [](const auto& row) {
+    return "N" + std::to_string(row.param.size) + (row.param.vector ? "" : "WithoutVectors");
 });
 
 }  // namespace

@@ -302,6 +302,6 @@ TEST_P(Stopping, ResizeDuringTheSearchStaysOnTheWorkingBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, Stopping, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Plain" : "Fast"; });
+                         [](const auto& row) { return row.param ? "Plain" : "Fast"; });
 
 }  // namespace

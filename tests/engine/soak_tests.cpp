@@ -67,6 +67,6 @@ TEST_P(Soak, SearchedGamesKeepTheBoardSound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Soak, ::testing::Range(4, 25),
-                         [](const auto& info) { return "N" + std::to_string(info.param); });
+                         [](const auto& row) { return "N" + std::to_string(row.param); });
 
 }  // namespace

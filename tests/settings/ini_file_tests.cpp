@@ -169,13 +169,13 @@ TEST(IniFile, WritesInPlaceAndKeepsEveryOtherLine)
 // temporary file behind.
 class IniSave : public testing::Test {
 protected:
-    void ExpectRefusedAndUntouched(const std::string& Path, const std::string& Old)
+    void ExpectRefusedAndUntouched(const std::string& Path, const std::string& Kept)
     {
         TIniFile Ini(Path);
         Ini.Load();
         Ini.WriteString("Sound", "WinFile", std::string(4000, 'w'));
         EXPECT_FALSE(Ini.Save());
-        EXPECT_EQ(Folder.Read("reversi.ini"), Old);
+        EXPECT_EQ(Folder.Read("reversi.ini"), Kept);
         EXPECT_EQ(
             std::distance(std::filesystem::directory_iterator(Folder.Path()), std::filesystem::directory_iterator()),
             1);

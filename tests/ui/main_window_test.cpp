@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TGeometryCase{"NoTop", "Left=10\nWidth=600\nHeight=500\n", false},
                       TGeometryCase{"ReachesRightEdge", "Left=200\nTop=20\nWidth=600\nHeight=500\n", false},
                       TGeometryCase{"ReachesBottom", "Left=10\nTop=300\nWidth=600\nHeight=500\n", false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(TMainWindowTest, ScorePanelAloneFillsTheColumnWhateverHeightWasSaved)
 {
