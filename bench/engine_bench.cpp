@@ -7,6 +7,12 @@
 //   build/bin/engine_bench --benchmark_filter=/mid1/     the position mid1
 //   build/bin/engine_bench --benchmark_filter=/fast      the fast search only
 //   build/bin/engine_bench --benchmark_filter='sample/.*/fast/'  the level-11 sample
+//   build/bin/engine_bench --signature                   the bench signature alone
+//
+// Every run first prints the bench signature: the nodes the fast search
+// visits for one move on each benchmarked position at each of its levels,
+// added up. The counts do not depend on the machine or the time taken, so a
+// change that claims to leave the search as it was shows the same number.
 #include "bench_positions.h"
 #include "board_text.h"
 #include "reversi.h"
@@ -199,16 +205,61 @@ void RegisterStop()
     }
 }
 
+// The positions of the search benchmarks with their levels, and the sample.
+struct TSearchRange {
+    const char* Label;
+    std::int32_t From;
+    std::int32_t To;
+};
+constexpr TSearchRange SearchRanges[] = {
+    {"start", 2, 11}, {"mid1", 2, 11},  {"mid2", 2, 11}, {"mid3", 2, 11}, {"e12-1", 2, 11},
+    {"e12-2", 2, 11}, {"e12-3", 2, 11}, {"big16", 2, 8}, {"big24", 2, 8},
+};
+const std::string SamplePrefix = "l11-";
+constexpr std::int32_t SampleLevel = 11;
+
+// The nodes of one fast search move, on an engine of its own, so that no
+// earlier search has a say.
+std::uint64_t FastNodes(const TBenchPosition& position, std::int32_t level)
+{
+    TRandom random(1);
+    TReversi engine(random);
+    SetBoardText(engine, position.Rows);
+    std::int32_t c = 0;
+    std::int32_t r = 0;
+    engine.FindMove(c, r, level, ComputerPiece);
+    return engine.NodeCount;
+}
+
+void PrintSignature()
+{
+    std::uint64_t nodes = 0;
+    int searches = 0;
+    for (const TSearchRange& range : SearchRanges) {
+        for (std::int32_t level = range.From; level <= range.To; ++level, ++searches)
+            nodes += FastNodes(Position(range.Label), level);
+    }
+    for (const TBenchPosition& p : Positions()) {
+        if (p.Label.compare(0, SamplePrefix.size(), SamplePrefix) == 0) {
+            nodes += FastNodes(p, SampleLevel);
+            ++searches;
+        }
+    }
+    std::cout << "Bench signature: " << nodes << " nodes in " << searches << " searches" << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool signatureOnly = argc > 1 && std::string(argv[1]) == "--signature";
     try {
-        for (const char* label : {"start", "mid1", "mid2", "mid3", "e12-1", "e12-2", "e12-3"})
-            RegisterSearch(label, 2, 11);
-        RegisterSearch("big16", 2, 8);
-        RegisterSearch("big24", 2, 8);
-        RegisterSample("l11-", 11);
+        PrintSignature();
+        if (signatureOnly)
+            return 0;
+        for (const TSearchRange& range : SearchRanges)
+            RegisterSearch(range.Label, range.From, range.To);
+        RegisterSample(SamplePrefix, SampleLevel);
         RegisterHookCost();
         RegisterStop();
     } catch (const std::exception& e) {
