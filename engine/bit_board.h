@@ -6,17 +6,11 @@
 // population counts.
 
 #include "field_state.h"
+#include "processor_dispatch.h"
 #include "transposition_table.h"
 
 #include <cstdint>
 #include <vector>
-
-#if defined(__GNUC__)
-#define REVERSI_POPCOUNT(x) __builtin_popcountll(x)
-#else
-#include <bitset>
-#define REVERSI_POPCOUNT(x) static_cast<int>(std::bitset<64>(x).count())
-#endif
 
 class TBitBoard {
 public:
@@ -67,7 +61,7 @@ private:
     // BestLeaf's loop, always inlined, so that it takes its caller's
     // population count instruction.
     template <bool Vector>
-    __attribute__((always_inline)) std::int32_t ScanLeaves(int mover, std::int32_t beta, int& count) const;
+    REVERSI_INLINE std::int32_t ScanLeaves(int mover, std::int32_t beta, int& count) const;
     std::int32_t VectorBestLeaf(int mover, std::int32_t beta, int& count) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
 
@@ -193,8 +187,7 @@ inline std::uint64_t Flips(int square, std::uint64_t p, std::uint64_t o)
            FlipsDown(rays[4], p, o) | FlipsDown(rays[5], p, o) | FlipsDown(rays[6], p, o) | FlipsDown(rays[7], p, o);
 }
 
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define REVERSI_VECTOR_TARGET __attribute__((target("arch=x86-64-v3")))
+#if REVERSI_VECTOR_WAYS
 
 // The same, four rays at a time, on processors with the x86-64-v3
 // instructions (256-bit integer vectors): about two and a half times faster.
@@ -248,16 +241,7 @@ REVERSI_VECTOR_TARGET inline std::uint64_t VectorMoves(std::uint64_t p, std::uin
     const TLanes all = (up << steps) | (down >> steps);
     return ~(p | o) & (all[0] | all[1] | all[2] | all[3]);
 }
-
-// Whether this processor has the instructions VectorFlips and VectorMoves
-// need.
-inline bool HasVectorInstructions()
-{
-    return __builtin_cpu_supports("x86-64-v3");
-}
 #else
-#define REVERSI_VECTOR_TARGET
-
 // No vector instructions here: the plain ways stand in, and
 // HasVectorInstructions keeps the search from asking for them.
 inline std::uint64_t VectorFlips(int square, std::uint64_t p, std::uint64_t o)
@@ -269,12 +253,13 @@ inline std::uint64_t VectorMoves(std::uint64_t p, std::uint64_t o)
 {
     return Moves(p, o);
 }
+#endif
 
+// Whether this processor runs VectorFlips and VectorMoves.
 inline bool HasVectorInstructions()
 {
-    return false;
+    return ProcessorHasVectorInstructions();
 }
-#endif
 
 // The cells next to any cell of b.
 inline std::uint64_t Neighbours(std::uint64_t b)
@@ -391,13 +376,13 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
 }
 
 // Always inlined, so that it takes the search's population count instruction.
-__attribute__((always_inline)) inline std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta, int& count) const
+REVERSI_INLINE std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta, int& count) const
 {
     return m_vector ? VectorBestLeaf(mover, beta, count) : ScanLeaves<false>(mover, beta, count);
 }
 
 template <bool Vector>
-__attribute__((always_inline)) inline std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta, int& count) const
+REVERSI_INLINE std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta, int& count) const
 {
     // The moves straight from the set, group by group, with no list.
     const std::uint64_t p = mover > 0 ? m_own : m_opp;
@@ -422,7 +407,8 @@ __attribute__((always_inline)) inline std::int32_t TBitBoard::ScanLeaves(int mov
     return best;
 }
 
-// The leaves of one node in one call, all in the vector instructions.
+// The leaves of one node in one call, all in the vector instructions; out of
+// line, so that no caller compiled for another processor takes it in.
 REVERSI_VECTOR_TARGET __attribute__((noinline)) inline std::int32_t
 TBitBoard::VectorBestLeaf(int mover, std::int32_t beta, int& count) const
 {

@@ -20,22 +20,14 @@
 // mover is +1 where the searching side moves (a max node), -1 where its
 // opponent does.
 
+#include "processor_dispatch.h"
+#include "remaining_plies.h"
 #include "transposition_table.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__POPCNT__)
-// The search compiled three times, for processors with the x86-64-v3
-// instructions, with the population count instruction, and with neither; the
-// program picks one when it starts. Other compilers and processors build it
-// once, as they are told.
-#define REVERSI_HOT __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
-#else
-#define REVERSI_HOT
-#endif
 
 template <class TBoard>
 class TExactSearch {
@@ -168,7 +160,7 @@ std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t 
     // its bound in the table for the next one.
     // Where every line ends within the depth, a search two plies shallower
     // cuts lines that this one plays out: its value is no guess here.
-    if (depth < AspirationDepth || depth >= 2 * Board.Empties() + (passed ? 2 : 3))
+    if (depth < AspirationDepth || depth >= RemainingPlies(Board.Empties(), passed))
         return Search(passed, depth, -Infinity, beta, mover, top);
     const std::int32_t guess = Aspired(passed, depth - 2, beta, mover, top);
     if (m_stopped)
@@ -204,7 +196,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     // A full board: no one can move, the game is over.
     if (empty == 0 && (passed || depth >= 3))
         return mover * Board.Material();
-    const int whole = passed ? 2 * empty + 2 : 2 * empty + 3;
+    const int whole = RemainingPlies(empty, passed);
     const int effective = depth < whole ? depth : whole;
     // One empty cell left, with depth enough to play it out.
     if constexpr (TBoard::SolvesLastCell)

@@ -34,11 +34,12 @@ void TMailboxBoard::Shape(int n)
             }
         }
     }
-    // Every line of play is at most 2·N·N + 3 plies deep (a search goes one
-    // further to sort its moves); each move flips at most 4·N cells.
-    const int plies = 2 * n * n + 8;
-    m_undo.resize(plies);
-    m_flips.resize(static_cast<std::size_t>(plies) * 4 * n);
+    // A line of play makes at most one move on each empty cell, passes make
+    // none, and the moves a search makes to sort its moves are made on
+    // empty cells of the same line too; each move flips at most 4·N cells.
+    const int moves = n * n;
+    m_undo.resize(moves);
+    m_flips.resize(static_cast<std::size_t>(moves) * 4 * n);
     m_order.resize(n * n);
     m_candidates.assign(n * n, 0);
     m_candidateIndex.assign(cells, -1);

@@ -2,18 +2,19 @@
 #include "reversi.h"
 
 #include "fast_search.h"
+#include "remaining_plies.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-// The deepest any line of play can go with e empty cells: each cell takes one
-// move and at most one pass comes between two moves, so at 2·e + 2 plies every
-// line has ended before the depth runs out and a deeper search changes no value.
+// The depth of the root's moves at which every line of play from a root with
+// e empty cells ends before the depth runs out: the root is a node one ply
+// above its moves. A deeper search changes no value.
 std::int32_t GameLength(std::int32_t e)
 {
-    return 2 * e + 2;
+    return RemainingPlies(e, false) - 1;
 }
 
 }  // namespace
