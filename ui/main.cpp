@@ -69,9 +69,9 @@ int main(int argc, char* argv[])
     // 4. The main window: settings, first game and greeting come before it shows.
     TfrmMain frmMain(setup);
 
-    // 5. The Preferences dialog, hidden; it lives for the whole run and goes
-    //    just before the main window.
-    const std::unique_ptr<TfrmOptions> frmOptions = CreateOptionsDialog(frmMain);
+    // 5. The Preferences dialog, hidden; the main window owns it, and it
+    //    lives for the whole run and goes just before the main window.
+    CreateOptionsDialog(frmMain);
     frmMain.show();
 
     // 6. The event loop runs until the main window has closed.

@@ -12,6 +12,7 @@
 #include "ui/event_widgets.h"
 #include "ui/fonts.h"
 #include "ui/message_boxes.h"
+#include "ui/options_dialog.h"
 #include "ui/splitter.h"
 
 #include <QAction>
@@ -48,7 +49,13 @@ TfrmMain::TfrmMain(const TMainWindowSetup& setup)
     FormCreate(setup);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The Preferences dialog is a child of the window, but its handlers and
+    // its destructor reach into the window: it goes first, while the window
+    // is still whole.
+    delete m_optionsDialog;
+}
 
 void TfrmMain::createActions()
 {

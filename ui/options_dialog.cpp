@@ -60,9 +60,9 @@ TfrmOptions::~TfrmOptions()
     m_main.SetOptionsDialog(nullptr);
 }
 
-std::unique_ptr<TfrmOptions> CreateOptionsDialog(TfrmMain& frmMain)
+TfrmOptions* CreateOptionsDialog(TfrmMain& frmMain)
 {
-    auto dialog = std::make_unique<TfrmOptions>(frmMain);
+    auto* dialog = new TfrmOptions(frmMain);  // a child of the window, which deletes it
     ConnectPreferencesCommand(frmMain);
     return dialog;
 }

@@ -33,7 +33,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -207,8 +206,8 @@ private:
 
 // Creates the Preferences dialog, hidden, for the main window and connects
 // the window's Preferences command to it; call it right after the window is
-// made and keep it until just before the window goes.
-std::unique_ptr<TfrmOptions> CreateOptionsDialog(TfrmMain& frmMain);
+// made. The window owns the dialog and destroys it first when it goes.
+TfrmOptions* CreateOptionsDialog(TfrmMain& frmMain);
 
 // The menu item and toolbar button "Preferences" and a double click on the
 // status bar run TfrmMain::mnOptionsClick; connecting twice changes nothing.

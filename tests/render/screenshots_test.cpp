@@ -1,6 +1,9 @@
-// Pictures to look at: with REVERSI_SHOTS set to a folder, paints boards and
-// score charts in their main variants and saves them there as PNG files.
+// Boards, score charts and the face in their main variants, each checked
+// where a fault would show; with REVERSI_SHOTS set to a folder they are also
+// saved there as PNG files to look at.
 #include "board_painter.h"
+#include "canvas.h"
+#include "field_layout.h"
 #include "score_painter.h"
 #include "smile.h"
 
@@ -13,9 +16,23 @@ namespace {
 const BoardColours Colours = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
 constexpr TColor Panel = 0xC8D0D4;
 
-QString shotsFolder()
+void saveIfAsked(const QImage& picture, const QString& name)
 {
-    return qEnvironmentVariable("REVERSI_SHOTS");
+    const QString folder = qEnvironmentVariable("REVERSI_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
+}
+
+// How many pixels of a picture are exactly this colour.
+int pixelsOf(const QImage& picture, TColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == toQRgb(colour);
+    return count;
 }
 
 // A position from the middle of a game: the starting square plus a few
@@ -30,7 +47,7 @@ int sampleCell(int n, int c, int r)
     return (c * 7 + r * 3) % 5 < 2 ? 1 : -1;
 }
 
-void saveBoard(const QString& name, int side, int n, bool light, bool grid, bool marks)
+void checkBoard(const QString& name, int side, int n, bool light, bool grid, bool marks)
 {
     BoardScene s;
     s.Layout = computeFieldLayout(side, side, n);
@@ -52,28 +69,36 @@ void saveBoard(const QString& name, int side, int n, bool light, bool grid, bool
     QImage image = makeCanvasImage(side, side);
     TCanvas canvas(image);
     paintBoard(canvas, s);
-    ASSERT_TRUE(image.save(QDir(shotsFolder()).filePath(name)));
+    saveIfAsked(image, name);
+
+    // The corner cell is empty and no hint; beside the centre lies a user's
+    // piece, flat in its colour or lit from it.
+    SCOPED_TRACE(name.toStdString());
+    const PixelPoint corner = cellCentre(s.Layout, 1, 1);
+    const QRgb atCorner = image.pixel(corner.X, corner.Y);
+    EXPECT_TRUE(atCorner == toQRgb(Colours.Cell1) || atCorner == toQRgb(Colours.Cell2)) << std::hex << atCorner;
+    ASSERT_EQ(sampleCell(n, n / 2 + 1, n / 2), -1);
+    const PixelPoint piece = cellCentre(s.Layout, n / 2 + 1, n / 2);
+    const QRgb atPiece = image.pixel(piece.X, piece.Y);
+    if (light)
+        EXPECT_NE(atPiece, atCorner);
+    else
+        EXPECT_EQ(atPiece, toQRgb(Colours.Human)) << std::hex << atPiece;
 }
 
 TEST(Screenshots, Boards)
 {
-    if (shotsFolder().isEmpty())
-        GTEST_SKIP() << "REVERSI_SHOTS not set";
-    QDir().mkpath(shotsFolder());
-    saveBoard("board8-lit-grid-marks.png", 342, 8, true, true, true);
-    saveBoard("board8-flat-grid-marks.png", 342, 8, false, true, true);
-    saveBoard("board8-lit-nogrid.png", 342, 8, true, false, false);
-    saveBoard("board8-flat-nogrid.png", 342, 8, false, false, false);
-    saveBoard("board24-lit-grid-marks.png", 800, 24, true, true, true);
-    saveBoard("board24-flat-nogrid-marks.png", 800, 24, false, false, true);
-    saveBoard("board24-lit-small.png", 240, 24, true, true, true);
+    checkBoard("board8-lit-grid-marks.png", 342, 8, true, true, true);
+    checkBoard("board8-flat-grid-marks.png", 342, 8, false, true, true);
+    checkBoard("board8-lit-nogrid.png", 342, 8, true, false, false);
+    checkBoard("board8-flat-nogrid.png", 342, 8, false, false, false);
+    checkBoard("board24-lit-grid-marks.png", 800, 24, true, true, true);
+    checkBoard("board24-flat-nogrid-marks.png", 800, 24, false, false, true);
+    checkBoard("board24-lit-small.png", 240, 24, true, true, true);
 }
 
 TEST(Screenshots, ScoreAndFace)
 {
-    if (shotsFolder().isEmpty())
-        GTEST_SKIP() << "REVERSI_SHOTS not set";
-    QDir().mkpath(shotsFolder());
     for (bool light : {true, false}) {
         QImage image = makeCanvasImage(178, 58);
         TCanvas canvas(image);
@@ -87,12 +112,18 @@ TEST(Screenshots, ScoreAndFace)
         s.ChipBorder = Colours.ChipBorder;
         s.LightEffect = light;
         paintScore(canvas, s);
-        ASSERT_TRUE(image.save(QDir(shotsFolder()).filePath(light ? "score-lit.png" : "score-flat.png")));
+        saveIfAsked(image, light ? "score-lit.png" : "score-flat.png");
+        // Flat bars are their pieces' colours, the user's taller one with more of them.
+        if (!light) {
+            EXPECT_GT(pixelsOf(image, Colours.Computer), 0);
+            EXPECT_GT(pixelsOf(image, Colours.Human), pixelsOf(image, Colours.Computer));
+        }
     }
     SmilePlan plan;
     plan.Hair = plan.LeftHair = plan.RightHair = true;
     plan.Frame2Mouth = SmileMouth::WideSmile;
     plan.LeftEyeWinks = true;
+    QImage previous;
     for (int frame = 1; frame <= 4; ++frame) {
         QImage image = makeCanvasImage(35, 27);
         TCanvas canvas(image);
@@ -100,8 +131,11 @@ TEST(Screenshots, ScoreAndFace)
         canvas.fillRect(0, 0, 35, 27);
         for (int f = 1; f <= frame; ++f)
             paintSmileFrame(canvas, plan, f, Panel);
-        ASSERT_TRUE(image.scaled(35 * 8, 27 * 8)
-                        .save(QDir(shotsFolder()).filePath(QStringLiteral("face-frame%1.png").arg(frame))));
+        saveIfAsked(image.scaled(35 * 8, 27 * 8), QStringLiteral("face-frame%1.png").arg(frame));
+        // Every frame draws on the panel and changes the face.
+        EXPECT_LT(pixelsOf(image, Panel), 35 * 27) << frame;
+        EXPECT_NE(image, previous) << frame;
+        previous = image;
     }
 }
 

@@ -1,48 +1,85 @@
-// Pictures of the Preferences dialog to look at: with REVERSI_SHOTS set to a
-// folder, saves each page with the defaults and the "Game field" page with
-// lighting off, grid on and marks on.
+// Pictures of the Preferences dialog: each page with the defaults, the
+// "Game field" page with lighting off, grid and marks on, and the main board
+// after OK. Each is checked where a fault would show; with REVERSI_SHOTS set
+// to a folder they are also saved there to look at.
 
 #include "window_fixture.h"
 
+#include "canvas.h"
+#include "field_layout.h"
+#include "options.h"
+#include "ui/event_widgets.h"
+#include "ui/options_widgets.h"
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 
 namespace {
 
-QString shotsFolder()
+QImage shoot(QWidget& widget, const char* name)
 {
-    return qEnvironmentVariable("REVERSI_SHOTS");
+    const QImage picture = widget.grab().toImage();
+    const QString folder = qEnvironmentVariable("REVERSI_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(name)))) << name;
+    }
+    return picture;
 }
 
-void save(QWidget& dialog, const QString& name)
+// How many colours a part of a picture holds.
+int colourCount(const QImage& picture, const QRect& part)
 {
-    ASSERT_TRUE(dialog.grab().save(QDir(shotsFolder()).filePath(name)));
+    QSet<QRgb> colours;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            colours.insert(picture.pixel(x, y));
+    return int(colours.size());
 }
 
-TEST_F(TWindowTest, PreferencesScreenshots)
+TEST_F(TWindowTest, PreferencesPictures)
 {
-    if (shotsFolder().isEmpty())
-        GTEST_SKIP() << "REVERSI_SHOTS not set";
-    QDir().mkpath(shotsFolder());
     StartWithIni("");
     Window->mnOptionsClick();
+    TfrmOptions& d = *Preferences;
     const char* const names[] = {"prefs-logic.png", "prefs-field.png", "prefs-view.png", "prefs-sound.png"};
+    QSet<QByteArray> pages;
     for (int page = 0; page < 4; ++page) {
-        Preferences->PageControl1->setCurrentIndex(page);
-        save(*Preferences, QString::fromLatin1(names[page]));
+        d.PageControl1->setCurrentIndex(page);
+        const QImage picture = shoot(d, names[page]);
+        EXPECT_EQ(picture.size(), QSize(464, 302)) << names[page];
+        pages.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()), int(picture.sizeInBytes())));
     }
-    Preferences->PageControl1->setCurrentIndex(1);
-    Preferences->chkLight->setChecked(false);
-    Preferences->chkGrid->setChecked(true);
-    Preferences->chkCellMarks->setChecked(true);
-    save(*Preferences, QStringLiteral("prefs-field-flat-grid-marks.png"));
-    // The main board with the same choices, to hold the sample against.
-    Preferences->btnOK->click();
+    EXPECT_EQ(pages.size(), 4);  // each page shows something of its own
+
+    d.PageControl1->setCurrentIndex(1);
+    d.chkLight->setChecked(false);
+    d.chkGrid->setChecked(true);
+    d.chkCellMarks->setChecked(true);
+    const QImage field = shoot(d, "prefs-field-flat-grid-marks.png");
+    const QRect sample(d.pbSample->mapTo(&d, QPoint(0, 0)), d.pbSample->size());
+    // A board with cells, grid, frame, marks and two kinds of piece.
+    EXPECT_GE(colourCount(field, sample), 6);
+
+    // The main board with the same choices: flat pieces in their own colours.
+    d.btnOK->click();
     Window->resize(640, 480);
     Window->show();
-    save(*Window, QStringLiteral("prefs-main-after-ok.png"));
+    QCoreApplication::processEvents();
+    const QImage board = shoot(*Window, "prefs-main-after-ok.png");
+    const QWidget* box = Window->pbGameField;
+    const FieldLayout f = computeFieldLayout(box->width(), box->height(), 8);
+    const TColorScheme& colours = Window->Options().Colors;
+    const std::pair<int, int> pieces[] = {{4, ColorItem::Computer}, {5, ColorItem::Human}};
+    for (const auto& [column, item] : pieces) {
+        const PixelPoint centre = cellCentre(f, column, 4);
+        EXPECT_EQ(board.pixel(box->mapTo(Window.get(), QPoint(centre.X, centre.Y))), toQRgb(colours[std::size_t(item)]))
+            << column;
+    }
 }
 
 }  // namespace

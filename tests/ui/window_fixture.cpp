@@ -56,7 +56,7 @@ void TWindowTest::StartWithIni(const std::string& iniText)
     setup.Random = &Random;
     setup.ExeFolder = Folder.Path().string() + "/";
     setup.Today = Today;
-    Preferences.reset();
+    Window.reset();
     Window = std::make_unique<TfrmMain>(setup);
     Preferences = CreateOptionsDialog(*Window);
 }

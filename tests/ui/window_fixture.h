@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -55,7 +56,7 @@ protected:
     TemporaryFolder Folder;
     TScriptedMessageBoxes Boxes;
     TSteadyRandom Random;
-    int ColourDepth = 32;                      // the screen's bits per pixel
-    std::unique_ptr<TfrmMain> Window;          // last, so it goes first
-    std::unique_ptr<TfrmOptions> Preferences;  // after the window, which it needs
+    int ColourDepth = 32;               // the screen's bits per pixel
+    std::unique_ptr<TfrmMain> Window;   // after what it uses, so it goes first
+    QPointer<TfrmOptions> Preferences;  // owned by the window; empty once the window has gone
 };

@@ -1,13 +1,20 @@
-// Pictures of the whole window to look at: with REVERSI_SHOTS set to a
-// folder, saves the window on the classic and the largest board with
-// lighting, grid and cell marks on and off, the board kept square.
+// Pictures of the whole window: the classic and the largest board with
+// lighting, grid and cell marks on and off, the board kept square, and a
+// game played for a few moves. Each picture is checked where a fault would
+// show (a piece in its colour, an empty cell in a cell colour, the board
+// square); with REVERSI_SHOTS set to a folder they are also saved there to
+// look at.
 
 #include "window_fixture.h"
 
+#include "canvas.h"
+#include "field_layout.h"
 #include "options.h"
 #include "reversi.h"
+#include "ui/event_widgets.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QTest>
 
 namespace {
@@ -42,38 +49,78 @@ std::vector<std::string> position(int n)
     return rows;
 }
 
-TEST_F(TWindowTest, Screenshots)
+void saveIfAsked(const QImage& picture, const char* name)
 {
     const QString folder = qEnvironmentVariable("REVERSI_SHOTS");
     if (folder.isEmpty())
-        GTEST_SKIP() << "REVERSI_SHOTS not set";
+        return;
     QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(name)))) << name;
+}
+
+class TWindowShotTest : public TWindowTest {
+protected:
+    void StartShown(const std::string& logic, int width)
+    {
+        Start(logic);
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        // The square rule sets the height from the width.
+        Window->resize(width, 600);
+        QCoreApplication::processEvents();
+    }
+
+    // The window's picture at the centre of a board cell.
+    QRgb CellCentre(const QImage& picture, int column, int row)
+    {
+        const QWidget* box = Window->pbGameField;
+        const FieldLayout f = computeFieldLayout(box->width(), box->height(), Window->Reversi().Size);
+        const PixelPoint centre = cellCentre(f, column, row);
+        return picture.pixel(box->mapTo(Window.get(), QPoint(centre.X, centre.Y)));
+    }
+
+    QRgb Colour(int item) { return toQRgb(Window->Options().Colors[std::size_t(item)]); }
+};
+
+TEST_F(TWindowShotTest, BoardsInTheirVariants)
+{
     for (const TShot& shot : Shots) {
-        Start("Delay=0\nLevel=1\nFieldSize=" + std::to_string(shot.Side) + "\n");
+        SCOPED_TRACE(shot.Name);
+        StartShown("Delay=0\nLevel=1\nFieldSize=" + std::to_string(shot.Side) + "\n", shot.Side == 8 ? 820 : 1000);
         TOptions& options = Window->Options();
         options.LightEffect = shot.Light;
         options.FieldGrid = shot.Grid;
         options.CellMarks = shot.Marks;
         options.SetMoveHint(true);
-        Window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-        // The square rule sets the height from the width.
-        Window->resize(shot.Side == 8 ? 820 : 1000, 600);
-        QCoreApplication::processEvents();
         Window->NewGame();
-        SetBoard(position(shot.Side));
+        const std::vector<std::string> rows = position(shot.Side);
+        SetBoard(rows);
         Window->ShowStatus();
-        ASSERT_TRUE(Window->grab().save(QDir(folder).filePath(shot.Name)));
-        Window.reset();
-    }
+        const QImage picture = Window->grab().toImage();
+        saveIfAsked(picture, shot.Name);
 
-    // A game played for a few moves, so the chart shows real counts.
-    Start("Delay=0\nLevel=2\nFieldSize=8\n");
-    Window->Options().LightEffect = true;
-    Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    Window->resize(820, 600);
-    QCoreApplication::processEvents();
+        EXPECT_EQ(picture.size(), Window->size());
+        EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
+        const int middle = shot.Side / 2;
+        const char piece = rows[std::size_t(middle - 1)][std::size_t(middle - 1)];
+        const QRgb pieceColour = Colour(piece == 'X' ? ColorItem::Computer : ColorItem::Human);
+        const QRgb atPiece = CellCentre(picture, middle, middle);
+        const QRgb atCorner = CellCentre(picture, 1, 1);  // empty, outside the diamond
+        EXPECT_TRUE(atCorner == Colour(ColorItem::Cell1) || atCorner == Colour(ColorItem::Cell2))
+            << std::hex << atCorner;
+        // A flat piece is its colour; a lit one is shaded from it, never the cell's colour.
+        if (shot.Light)
+            EXPECT_NE(atPiece, atCorner);
+        else
+            EXPECT_EQ(atPiece, pieceColour) << std::hex << atPiece;
+    }
+}
+
+TEST_F(TWindowShotTest, AGamePlayedForAFewMoves)
+{
+    StartShown("Delay=0\nLevel=2\nFieldSize=8\n", 820);
+    Window->Options().LightEffect = false;
+    Window->ApplyOptions();
     TReversi& reversi = Window->Reversi();
     for (int move = 0; move < 8; ++move)
         for (int cell = 0; cell < 64; ++cell) {
@@ -83,7 +130,20 @@ TEST_F(TWindowTest, Screenshots)
                 break;
             }
         }
-    ASSERT_TRUE(Window->grab().save(QDir(folder).filePath("window8-played.png")));
+    QCoreApplication::processEvents();
+    const QImage picture = Window->grab().toImage();
+    saveIfAsked(picture, "window8-played.png");
+    // Every cell shows what the engine holds.
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row) {
+            const int cell = reversi.GetCell(column, row);
+            if (cell == EmptyCell)
+                continue;
+            EXPECT_EQ(CellCentre(picture, column, row),
+                      Colour(cell == ComputerPiece ? ColorItem::Computer : ColorItem::Human))
+                << column << "," << row;
+        }
+    EXPECT_GT(Window->GetMovePairNumber(), 4);
 }
 
 }  // namespace
