@@ -6,6 +6,7 @@
 #include "event_sound.h"
 #include "options.h"
 #include "play/game_texts.h"
+#include "play/turn_state.h"
 #include "reversi.h"
 #include "ui/message_boxes.h"
 
@@ -28,6 +29,22 @@ void TfrmMain::SetPassNeeded(bool Value)
     PassNeeded = Value;
     mnPass->setEnabled(Value);
     mnpPass->setEnabled(Value);
+}
+
+void TfrmMain::CheckTurnState() const
+{
+#ifndef NDEBUG
+    const TTurnFlags flags{Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst};
+    const char* fault = TurnFlagsFault(flags);
+    if (!fault && mnFirstMove->isEnabled() != FirstMoveAllowed)
+        fault = "the first-move command is not enabled in step with its flag";
+    if (!fault && (mnPass->isEnabled() != PassNeeded || mnpPass->isEnabled() != PassNeeded))
+        fault = "the pass commands are not enabled in step with their flag";
+    if (fault)
+        qFatal("Game flags: %s (Thinking %d, StopRequested %d, GameOver %d, FirstMoveAllowed %d, PassNeeded %d, "
+               "ComputerMovedFirst %d)",
+               fault, Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst);
+#endif
 }
 
 void TfrmMain::PlayEventSound(int Event)
@@ -57,8 +74,10 @@ void TfrmMain::NewGame()
         }
     }
     // 2. Without an abandoned or finished game, the game goes on unchanged.
-    if (!GameOver && !FirstMoveAllowed)
+    if (!GameOver && !FirstMoveAllowed) {
+        CheckTurnState();
         return;
+    }
     // 3. The new game is certain.
     PlayEventSound(SoundEvent::New);
     // 4.-5. Sides and hints.
@@ -87,6 +106,7 @@ void TfrmMain::NewGame()
     ComputerMovedFirst = false;
     // 13.
     SetStatusText(YourMoveText);
+    CheckTurnState();
 }
 
 void TfrmMain::AskNewGame()
@@ -119,6 +139,7 @@ void TfrmMain::UserMove(int Column, int Row)
         HintsVisible = false;
         RepaintGameField();
         ComputerTurn(ComputerSide);
+        CheckTurnState();
         return;
     }
     // 5. An illegal one is refused with a sound and a comment.
@@ -126,6 +147,7 @@ void TfrmMain::UserMove(int Column, int Row)
     SetStatusText(IllegalMoveText(Column, Row));
     if (PassNeeded)
         m_messageBoxes->Inform(MustPassNotice, PassingHelpTopic);
+    CheckTurnState();
 }
 
 void TfrmMain::ComputerTurn(int Side)
@@ -184,6 +206,7 @@ void TfrmMain::ComputerTurn(int Side)
     // 8. Every turn ends here, however it went.
     Thinking = false;
     QApplication::restoreOverrideCursor();
+    CheckTurnState();
 
     // 9. Now and then, later in the game, the face smiles.
     if (m_historyCounters.MovePairNumber > 5 && m_random->Random() > 0.9) {
@@ -214,6 +237,7 @@ void TfrmMain::mnFirstMoveClick()
         return;
     ComputerMovedFirst = true;
     ComputerTurn(ComputerSide);
+    CheckTurnState();
 }
 
 void TfrmMain::mnPassClick()
@@ -223,4 +247,5 @@ void TfrmMain::mnPassClick()
     SetPassNeeded(false);
     RecordMove(!ComputerMovedFirst, 0, 0);
     ComputerTurn(ComputerSide);
+    CheckTurnState();
 }

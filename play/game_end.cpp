@@ -27,4 +27,5 @@ void TfrmMain::FinishGame()
     }
     const int remark = m_random->Random(RemarkCount(result));
     m_messageBoxes->ShowMessage(QString::fromStdString(ResultMessage(result, remark)));
+    CheckTurnState();
 }

@@ -55,6 +55,7 @@ void TfrmMain::ChangeFieldSize(int NewSide)
         m_options->FieldSize = NewSide;
         m_reversi->SetSize(NewSide);
     }
+    CheckTurnState();
 }
 
 void TfrmMain::mnFieldSizeClassicClick()

@@ -26,6 +26,7 @@ bool TfrmMain::FormCloseQuery()
     if (!m_messageBoxes->Confirm(QStringLiteral("Do you really want to exit the Velmo Reversi?"), NoHelpTopic))
         return false;
     StopRequested = true;
+    CheckTurnState();
     return true;
 }
 

@@ -180,6 +180,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     };
     m_reversi->StopFlag = &StopRequested;
     m_reversi->SetSize(m_options->FieldSize);
+    CheckTurnState();
 
     // 10. The generator was seeded from the clock when it was made (step 1).
     // 11. The Christmas greeting.

@@ -240,6 +240,11 @@ private:
     // Game controller (play/game_controller.cpp)
     void SetFirstMoveAllowed(bool Value);
     void SetPassNeeded(bool Value);
+    // Debug builds stop here when the game flags are not a row of the turn
+    // table (ARCHITECTURE.md) or the first-move and pass commands are not
+    // enabled in step with them; called where a handler that changes a flag
+    // returns. Release builds check nothing.
+    void CheckTurnState() const;
     void AskNewGame();
     void ComputerTurn(int Side);
     void WaitDelay(int Milliseconds);

@@ -1,0 +1,21 @@
+#include "play/turn_state.h"
+
+const char* TurnFlagsFault(const TTurnFlags& flags)
+{
+    // Nobody has asked to move yet: the game cannot have ended, nobody can
+    // have to pass and the computer cannot have moved first.
+    if (flags.FirstMoveAllowed && flags.GameOver)
+        return "a first move is allowed in a game that is over";
+    if (flags.FirstMoveAllowed && flags.PassNeeded)
+        return "a first move is allowed while the user must pass";
+    if (flags.FirstMoveAllowed && flags.ComputerMovedFirst)
+        return "a first move is allowed after the computer moved first";
+    // Once the game is over nobody has to pass.
+    if (flags.GameOver && flags.PassNeeded)
+        return "the user must pass in a game that is over";
+    // A computer turn starts only where the user need not pass, and it sets
+    // the pass flag only on its way out.
+    if (flags.Thinking && flags.PassNeeded)
+        return "the user must pass while the computer is thinking";
+    return nullptr;
+}
