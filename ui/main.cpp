@@ -3,6 +3,7 @@
 // loop until the main window has closed.
 
 #include "tool_images.h"
+#include "ui/command_line.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -13,17 +14,8 @@
 #include <QPixmap>
 
 #include <cstdio>
-#include <cstring>
-#include <string>
 
 namespace {
-
-const char* const Usage = "Usage: reversi [--ini FILE]\n"
-                          "Velmo Reversi, a game of logic: play Reversi against the computer.\n"
-                          "\n"
-                          "  --ini FILE   keep the settings in FILE instead of reversi.ini\n"
-                          "  --version    print the program's version and exit\n"
-                          "  --help       print this text and exit\n";
 
 QIcon programIcon()
 {
@@ -33,33 +25,42 @@ QIcon programIcon()
     return icon;
 }
 
+// Prints what --version or --help asks for, or tells of an unknown option;
+// the exit code, or -1 when the game is to run.
+int answerCommandLine(const TCommandLine& line)
+{
+    switch (line.Action) {
+    case TCommandLine::TAction::PrintVersion: std::printf("%s %s\n", ReversiProductName, ReversiFileVersion); return 0;
+    case TCommandLine::TAction::PrintHelp: std::fputs(CommandLineUsage, stdout); return 0;
+    case TCommandLine::TAction::UnknownOption:
+        std::fprintf(stderr, "reversi: unknown option '%s'\n\n%s", line.UnknownOption.c_str(), CommandLineUsage);
+        return 2;
+    case TCommandLine::TAction::Run: break;
+    }
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // The command line is read before the window system is asked for, so
-    // --version and --help work without a display.
-    TMainWindowSetup setup;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", ReversiProductName, ReversiFileVersion);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--ini") == 0 && i + 1 < argc) {
-            setup.IniFileName = argv[++i];
-            continue;
-        }
-        std::fprintf(stderr, "reversi: unknown option '%s'\n\n%s", argv[i], Usage);
-        return 2;
-    }
+    // --version and --help answer before the window system is asked for, so
+    // they work without a display, unless an option the game does not know
+    // comes first: that may be one of Qt's, which QApplication takes below.
+    const TCommandLine early = ParseCommandLine(CommandLineArguments(argc, argv));
+    if (early.Action == TCommandLine::TAction::PrintVersion || early.Action == TCommandLine::TAction::PrintHelp)
+        return answerCommandLine(early);
 
-    // 1. Initialise the application; 2. its title; 3. its help file is
-    //    "Reversi.hlp" beside the executable (the main window opens it).
+    // 1. Initialise the application, which takes Qt's own options out of
+    //    the arguments; what is left must be the game's. 2. Its title;
+    //    3. its help file is "Reversi.hlp" beside the executable (the main
+    //    window opens it).
     QApplication application(argc, argv);
+    const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
+    if (const int exitCode = answerCommandLine(line); exitCode >= 0)
+        return exitCode;
+    TMainWindowSetup setup;
+    setup.IniFileName = line.IniFileName;
     InstallFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral(ReversiProductName));
     QApplication::setApplicationVersion(QStringLiteral(ReversiFileVersion));

@@ -1,0 +1,40 @@
+#include "ui/command_line.h"
+
+const char* const CommandLineUsage = "Usage: reversi [--ini FILE]\n"
+                                     "Velmo Reversi, a game of logic: play Reversi against the computer.\n"
+                                     "\n"
+                                     "  --ini FILE   keep the settings in FILE instead of reversi.ini\n"
+                                     "  --version    print the program's version and exit\n"
+                                     "  --help       print this text and exit\n";
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    TCommandLine result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--version") {
+            result.Action = TCommandLine::TAction::PrintVersion;
+            return result;
+        }
+        if (argument == "--help") {
+            result.Action = TCommandLine::TAction::PrintHelp;
+            return result;
+        }
+        if (argument == "--ini" && i + 1 < arguments.size()) {
+            result.IniFileName = arguments[++i];
+            continue;
+        }
+        result.Action = TCommandLine::TAction::UnknownOption;
+        result.UnknownOption = argument;
+        return result;
+    }
+    return result;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, const char* const argv[])
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The game's own command-line options: --ini FILE, --version and --help.
+//
+// Qt's standard options (-style, -platform, -reverse, -qwindowgeometry and
+// the rest) belong to QApplication, which takes them out of the argument
+// list when it is made. The game reads its own options twice: once before
+// the application exists, so that --version and --help work without a
+// display as long as only the game's options come before them, and once
+// after QApplication has taken its own, when whatever is left and not the
+// game's is an unknown option.
+
+#include <string>
+#include <vector>
+
+struct TCommandLine {
+    enum class TAction { Run, PrintVersion, PrintHelp, UnknownOption };
+    TAction Action = TAction::Run;
+    std::string IniFileName;    // --ini FILE; empty: the game's own INI file
+    std::string UnknownOption;  // the first argument that is not the game's
+};
+
+// Reads the arguments after the program's name, in order: the first
+// --version, --help or unknown argument decides; --ini takes the next
+// argument as its file (the last --ini wins). An --ini without a file is
+// an unknown option.
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The arguments after the program's name.
+std::vector<std::string> CommandLineArguments(int argc, const char* const argv[]);
+
+// The usage text that --help prints and an unknown option follows with.
+extern const char* const CommandLineUsage;
