@@ -5,10 +5,13 @@
 #include "ui/main_window.h"
 
 #include "options.h"
+#include "ui/board_layout.h"
 #include "ui/event_widgets.h"
 #include "ui/splitter.h"
+#include "ui/window_fit.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +19,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -53,11 +59,11 @@ void TfrmMain::createPanels()
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
 
-    // The board fills what the right column leaves.
+    // The board fills what the right column leaves; while it is kept square
+    // it stays square in the middle of its panel whatever size the panel has.
     panGameField = panel(central, 5);
     panGameField->setMinimumSize(240, 240);
-    auto* fieldLayout = new QVBoxLayout(panGameField);
-    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    auto* fieldLayout = new TBoardLayout(panGameField, [this] { return m_options && m_options->Square; });
     pbGameField = new TPaintBox(panGameField);
     pbGameField->OnPaint = [this](QPainter& p) { pbGameFieldPaint(p); };
     pbGameField->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
@@ -127,11 +133,12 @@ void TfrmMain::layOutPanels()
 {
     // Sizes are read before the window is first shown too (the square board,
     // the right column's width), so the layouts are brought up to date first.
-    for (QLayout* l : {panRight->layout(), centralWidget()->layout(), layout()})
+    for (QLayout* l : {panRight->layout(), panGameField->layout(), centralWidget()->layout(), layout()})
         l->invalidate();
     layout()->activate();
     centralWidget()->layout()->activate();
     panRight->layout()->activate();
+    panGameField->layout()->activate();
 }
 
 void TfrmMain::ApplyOptions()
@@ -199,18 +206,60 @@ void TfrmMain::UpdatePanels()
 
 void TfrmMain::SquareGameField()
 {
+    layOutPanels();  // the board is laid square in its panel, or fills it
     if (!m_options->Square)
         return;
-    layOutPanels();
-    const int h = panGameField->width() + height() - panGameField->height();
-    if (h != height())
-        resize(width(), h);
+    if (sizeHeldByWindowManager()) {
+        m_sizeWasHeld = true;
+        return;
+    }
+    // Back from maximised, full screen or tiled, the window manager gives
+    // back the window's earlier size, which was square already. The window
+    // hears of its new size before its new place, so a height worked out now
+    // could reach past the screen.
+    if (std::exchange(m_sizeWasHeld, false))
+        return;
+    const int wanted = panGameField->width() + height() - panGameField->height();
+    const int h = fittedWindowHeight(wanted, frameGeometry(), height(), freeScreenArea());
+    if (h == height())
+        return;
+    // A window manager that keeps its own height puts the window back where
+    // it was; asking again would only start the same exchange once more.
+    if (size() == m_squaredFrom && h == m_squaredHeight)
+        return;
+    m_squaredFrom = size();
+    m_squaredHeight = h;
+    resize(width(), h);
+}
+
+bool TfrmMain::sizeHeldByWindowManager() const
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return true;
+    // Tiled beside another window or maximised only vertically, unless the
+    // square rule itself made the window that tall.
+    return height() != m_squaredHeight && fillsFreeHeight(frameGeometry(), freeScreenArea());
+}
+
+QRect TfrmMain::freeScreenArea() const
+{
+    const QScreen* s = screen();
+    return s ? s->availableGeometry() : QRect();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Back from maximised or full screen the window may have its normal size
+    // before it hears of the change; the square rule runs again then.
+    if (event->type() == QEvent::WindowStateChange && m_options)
+        FormResize();
 }
 
 void TfrmMain::FormResize()

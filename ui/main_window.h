@@ -190,6 +190,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -215,6 +216,10 @@ private:
 
     // Panels (ui/main_panels.cpp)
     void layOutPanels();
+    // Maximised, full screen or tiled: the window manager's size stands, and
+    // the board is square inside its panel instead.
+    bool sizeHeldByWindowManager() const;
+    QRect freeScreenArea() const;  // the screen's area that the desktop's panels leave
     void FormResize();
     void Splitter1Moved();
     void mnToolbarClick();
@@ -317,6 +322,12 @@ private:
     int UserCount = 0;
     int ScoreScale = 8;
     int ColourDepth = 0;
+
+    // The square rule's last change of the window: the size it found and the
+    // height it set.
+    QSize m_squaredFrom;
+    int m_squaredHeight = -1;
+    bool m_sizeWasHeld = false;  // the window manager held the size at the last resize
 
     // Board geometry (CellWidth, CellHeight, FieldLeft, FieldTop and what
     // follows from them) and the piece images, both renewed by UpdateFieldLayout

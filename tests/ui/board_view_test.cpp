@@ -142,7 +142,7 @@ TEST_F(TBoardViewTest, SquareRuleMakesTheFieldPanelSquare)
 {
     Open();
     Window->Options().Square = true;
-    Window->resize(760, 420);
+    Window->resize(640, 420);  // a square board panel that fits the screen
     QCoreApplication::processEvents();
     EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
     // The layout follows the new size.

@@ -100,7 +100,8 @@ TEST_F(TWindowShotTest, BoardsInTheirVariants)
         saveIfAsked(picture, shot.Name);
 
         EXPECT_EQ(picture.size(), Window->size());
-        EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
+        // On a screen narrower than the window the panel cannot be square; the board still is.
+        EXPECT_EQ(Window->pbGameField->width(), Window->pbGameField->height());
         const int middle = shot.Side / 2;
         const char piece = rows[std::size_t(middle - 1)][std::size_t(middle - 1)];
         const QRgb pieceColour = Colour(piece == 'X' ? ColorItem::Computer : ColorItem::Human);
