@@ -13,6 +13,7 @@
 
 #include "midi_check.h"
 #include "sdl_audio.h"
+#include "sound_cache.h"
 
 // What the player shares with SDL's audio thread. The thread only reads the
 // running playback's number and posts; everything else stays on the UI thread.
@@ -21,9 +22,11 @@ struct TMediaPlayer::TShared {
     TMediaPlayer* Owner = nullptr;          // null once the player is gone
     std::atomic<std::uint64_t> Running{0};  // number of the running playback, 0 for none
     std::uint64_t LastStarted = 0;
-    Mix_Chunk* Wave = nullptr;
+    Mix_Chunk* Wave = nullptr;  // the open sound, held by Sounds
     Mix_Music* Music = nullptr;
     bool AudioHeld = false;
+    TSoundCache Sounds;
+    int Loads = 0;
 };
 
 namespace {
@@ -115,8 +118,10 @@ TMediaPlayer::~TMediaPlayer()
 
 bool TMediaPlayer::Open()
 {
-    // 1. Close what is open, which cuts its sound off.
-    Close();
+    // 1. Cut off what plays and let go of the open sound.
+    Stop();
+    FShared->Wave = nullptr;
+    FShared->Music = nullptr;
     FErrorText.clear();
 
     // 2. The file must exist and hold something.
@@ -144,27 +149,42 @@ bool TMediaPlayer::Open()
     Mix_ChannelFinished(ChannelEnded);
     Mix_HookMusicFinished(MusicEnded);
 
-    // 4. MIDI by its extension, everything else as a wave sample.
-    if (IsMidiName(FFileName)) {
-        if (!IsPlayableMidi(FFileName)) {
-            FErrorText = "The sound file " + FFileName + " is not a valid MIDI file.";
+    // 4. A sound read before serves again while its file is unchanged, so a
+    //    long file is not read and decoded anew at every event.
+    const TSound* Sound = FShared->Sounds.Find(FFileName, Info);
+    if (!Sound) {
+        // 5. MIDI by its extension, everything else as a wave sample.
+        TSound Read;
+        if (IsMidiName(FFileName)) {
+            if (!IsPlayableMidi(FFileName)) {
+                FErrorText = "The sound file " + FFileName + " is not a valid MIDI file.";
+                return false;
+            }
+            Read.Music = Mix_LoadMUS(FFileName.c_str());
+        } else {
+            // The file is closed here, not by the mixer, which leaks it when
+            // the content is no sound it knows.
+            SDL_RWops* File = SDL_RWFromFile(FFileName.c_str(), "rb");
+            if (File) {
+                Read.Wave = Mix_LoadWAV_RW(File, 0);
+                SDL_RWclose(File);
+            }
+        }
+        ++FShared->Loads;
+        if (!Read.Music && !Read.Wave) {
+            FErrorText = "The sound file " + FFileName + " cannot be played: " + Mix_GetError();
             return false;
         }
-        FShared->Music = Mix_LoadMUS(FFileName.c_str());
-    } else {
-        // The file is closed here, not by the mixer, which leaks it when the
-        // content is no sound it knows.
-        SDL_RWops* File = SDL_RWFromFile(FFileName.c_str(), "rb");
-        if (File) {
-            FShared->Wave = Mix_LoadWAV_RW(File, 0);
-            SDL_RWclose(File);
-        }
+        Sound = &FShared->Sounds.Add(FFileName, Info, Read);
     }
-    if (!FShared->Music && !FShared->Wave) {
-        FErrorText = "The sound file " + FFileName + " cannot be played: " + Mix_GetError();
-        return false;
-    }
+    FShared->Wave = Sound->Wave;
+    FShared->Music = Sound->Music;
     return true;
+}
+
+int TMediaPlayer::LoadCount() const
+{
+    return FShared->Loads;
 }
 
 bool TMediaPlayer::Play()
@@ -202,12 +222,9 @@ void TMediaPlayer::Stop()
 void TMediaPlayer::Close()
 {
     Stop();
-    if (FShared->Wave)
-        Mix_FreeChunk(FShared->Wave);
-    if (FShared->Music)
-        Mix_FreeMusic(FShared->Music);
     FShared->Wave = nullptr;
     FShared->Music = nullptr;
+    FShared->Sounds.Clear();
 }
 
 TPlayerMode TMediaPlayer::Mode() const

@@ -9,6 +9,10 @@
 // which cuts its sound off, so at most one sound plays at a time and the newest wins. Play starts from the beginning
 // and returns at once.
 //
+// The player keeps the sounds it has read while their files stay unchanged on
+// disk (sound_cache.h): opening such a file again reads nothing, so a long
+// file does not hold up the window at every event. Close lets go of them all.
+//
 // When a playback started by Play ends, at the end of the file or because it
 // was stopped or cut off, a completion notice follows. SDL reports the end on
 // its own audio thread; the player hands the notice to the posting function
@@ -49,6 +53,8 @@ public:
     TPlayerMode Mode() const;
     bool IsPlaying() const { return Mode() == TPlayerMode::Playing; }
     const std::string& ErrorText() const { return FErrorText; }
+    // How many times Open has read a sound file from disk.
+    int LoadCount() const;
 
     // Completion notice: the handler runs on the UI thread after a playback
     // started by Play has ended or been interrupted. An empty function
