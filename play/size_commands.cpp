@@ -10,18 +10,17 @@
 #include "reversi.h"
 #include "ui/message_boxes.h"
 #include "ui/options_dialog.h"
-#include "ui/options_widgets.h"
 
 // The level commands share their range with the Preferences dialog's level
 // bar; the constants stand in only for a window made without the dialog.
 static int levelMaximum(const TfrmOptions* dialog)
 {
-    return dialog ? dialog->LevelBar->maximum() : MaxLevel;
+    return dialog ? dialog->LevelMaximum() : MaxLevel;
 }
 
 static int levelMinimum(const TfrmOptions* dialog)
 {
-    return dialog ? dialog->LevelBar->minimum() : MinLevel;
+    return dialog ? dialog->LevelMinimum() : MinLevel;
 }
 
 void TfrmMain::IncreaseLevel()

@@ -94,6 +94,8 @@ public:
     void ApplyOptions();
     void UpdatePanels();
     void SquareGameField();
+    void RepaintGameField();  // ui/board_view.cpp
+    void RepaintScore();      // ui/score_panel.cpp
 
     // Help and About
     void ShowHelpTopic(QObject* Sender);  // by the help items and the toolbar button
@@ -110,6 +112,12 @@ public:
     TReversi& Reversi() { return *m_reversi; }
     TOptions& Options() { return *m_options; }
     TMediaPlayer& MediaPlayer() { return *m_mediaPlayer; }
+    TMessageBoxes& MessageBoxes() { return *m_messageBoxes; }
+
+    // What the window was made with: the screen's bits per pixel and the
+    // folder of the sounds and the help file
+    int GetColourDepth() const { return ColourDepth; }
+    const std::string& ExeFolder() const { return m_exeFolder; }
 
     // Game state, read by the views and the tests
     bool IsThinking() const { return Thinking; }
@@ -194,9 +202,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The dialog reads the game state, repaints the views and asks through the boxes.
-    friend class TfrmOptions;
-
     // Creating the window (ui/main_window.cpp)
     // A command of the window: one action for its menu item, toolbar button
     // and pop-up item. Its hint is the caption without the accelerator unless
@@ -280,13 +285,11 @@ private:
 
     // Board view (ui/board_view.cpp)
     void UpdateFieldLayout();
-    void RepaintGameField();
     void pbGameFieldPaint(QPainter& target);
     void pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // Score panel (ui/score_panel.cpp)
     QWidget* createScorePanel(QWidget* parent);
-    void RepaintScore();
     void pbScorePaint(QPainter& target);
     void panNumbersResize();
     void panButtonsResize();

@@ -55,7 +55,7 @@ void TfrmOptions::edtDelayExit()
     if (const std::optional<int> ms = DelayFromText(text, decimalSeparator()))
         SetDelay(*ms);
     else
-        m_main.m_messageBoxes->ShowMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        m_main.MessageBoxes().ShowMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
 bool TfrmOptions::TakeTypedDelay()

@@ -60,6 +60,16 @@ TfrmOptions::~TfrmOptions()
     m_main.SetOptionsDialog(nullptr);
 }
 
+int TfrmOptions::LevelMinimum() const
+{
+    return LevelBar->minimum();
+}
+
+int TfrmOptions::LevelMaximum() const
+{
+    return LevelBar->maximum();
+}
+
 TfrmOptions* CreateOptionsDialog(TfrmMain& frmMain)
 {
     auto* dialog = new TfrmOptions(frmMain);  // a child of the window, which deletes it

@@ -134,6 +134,10 @@ public:
     // The colour of ColorShape, as it shows
     TColor SwatchColor() const { return m_swatch; }
 
+    // The range of LevelBar, which the main window's level commands share
+    int LevelMinimum() const;
+    int LevelMaximum() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,18 +51,18 @@ void TfrmOptions::Browse(bool FromButton)
     QTreeWidgetItem* row = SelectedSoundRow();
     if (!row) {
         if (FromButton)
-            m_main.m_messageBoxes->ShowMessage(NoEventSelected);
+            m_main.MessageBoxes().ShowMessage(NoEventSelected);
         return;
     }
     // 2.-3. The title, and the row's file preset by the file-name rule.
     OpenDialog.Title = QStringLiteral("Opening sound file for %1 event").arg(row->text(0));
-    OpenDialog.FileName = QString::fromStdString(SoundFileFullName(row->text(1).toStdString(), m_main.m_exeFolder));
+    OpenDialog.FileName = QString::fromStdString(SoundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
     // 4. A cancelled dialog changes nothing.
     if (!OpenDialog.Execute(this))
         return;
     // 5. A file beside the game is kept by its bare name, any other by its full path.
     const QFileInfo chosen(OpenDialog.FileName);
-    const QString exeFolder = QDir::cleanPath(QString::fromStdString(m_main.m_exeFolder));
+    const QString exeFolder = QDir::cleanPath(QString::fromStdString(m_main.ExeFolder()));
     const bool besideGame = QDir::cleanPath(chosen.absolutePath()) == exeFolder;
     row->setText(1, besideGame ? chosen.fileName() : chosen.absoluteFilePath());
     // 6. A chosen file is meant to play.
@@ -74,7 +74,7 @@ void TfrmOptions::btnTestClick()
     // 1. An event must be chosen.
     const QTreeWidgetItem* row = SelectedSoundRow();
     if (!row) {
-        m_main.m_messageBoxes->ShowMessage(NoEventSelected);
+        m_main.MessageBoxes().ShowMessage(NoEventSelected);
         return;
     }
     // 2. Stop becomes usable until the playback ends.
@@ -82,11 +82,11 @@ void TfrmOptions::btnTestClick()
     btnStop->setEnabled(true);
     player.SetOnNotify([this] { SoundNotify(); });
     // 3. The file plays whether or not its event is on; a sound still playing is cut off.
-    player.SetFileName(SoundFileFullName(row->text(1).toStdString(), m_main.m_exeFolder));
+    player.SetFileName(SoundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
     if (!player.Open() || !player.Play()) {
         const QString error = QString::fromStdString(player.ErrorText());
         SoundNotify();  // nothing plays, so nothing will end
-        m_main.m_messageBoxes->ShowMessage(error);
+        m_main.MessageBoxes().ShowMessage(error);
     }
 }
 
