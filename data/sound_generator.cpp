@@ -4,6 +4,8 @@
 // loss. Mono 16-bit PCM at 44100 Hz, each well under a second and peaking
 // well below full scale, so nothing clips.
 
+#include "default_sounds.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -157,11 +159,11 @@ int main(int Count, char** Arguments)
         const char* Name;
         Samples Sound;
     } Sounds[] = {
-        {"Click1.wav", Normalised(Click(1400, 0.06), 0.5)},
-        {"Click2.wav", Normalised(Click(950, 0.07), 0.5)},
-        {"Error2.wav", Normalised(Buzz(98, 0.32), 0.35)},
-        {"Win.wav", Normalised(Phrase({523.25, 659.26, 783.99}, 0.16, 0.42), 0.6)},
-        {"Loss.wav", Normalised(Phrase({392.00, 311.13, 261.63}, 0.2, 0.45), 0.6)},
+        {ComputerMoveSoundFile, Normalised(Click(1400, 0.06), 0.5)},
+        {HumanMoveSoundFile, Normalised(Click(950, 0.07), 0.5)},
+        {ErrorSoundFile, Normalised(Buzz(98, 0.32), 0.35)},
+        {WinSoundFile, Normalised(Phrase({523.25, 659.26, 783.99}, 0.16, 0.42), 0.6)},
+        {LossSoundFile, Normalised(Phrase({392.00, 311.13, 261.63}, 0.2, 0.45), 0.6)},
     };
     for (const auto& Sound : Sounds) {
         if (!WriteWave(Folder + Sound.Name, Sound.Sound)) {

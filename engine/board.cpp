@@ -27,7 +27,7 @@ void TReversi::SetSize(std::int32_t NewSize)
 {
     if (NewSize == Size)
         return;
-    Size = NewSize < 4 ? 4 : NewSize > 24 ? 24 : NewSize;
+    Size = NewSize < MinFieldSize ? MinFieldSize : NewSize > MaxFieldSize ? MaxFieldSize : NewSize;
     Field.Allocate(Size + 2);
     if (OnSizeChanged)
         OnSizeChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "piece_values.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -40,9 +42,3 @@ constexpr std::int8_t Directions[16] = {
     -1, -1, -1, 0,  0,  +1, +1, +1,  // column steps
     -1, 0,  +1, -1, +1, -1, 0,  +1,  // row steps
 };
-
-// Cell values.
-constexpr std::int32_t ComputerPiece = 1;
-constexpr std::int32_t UserPiece = -1;
-constexpr std::int32_t EmptyCell = 0;
-constexpr std::int32_t BorderCell = -2;

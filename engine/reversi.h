@@ -45,6 +45,7 @@
 // stop flag, read through StopFlag, makes every node return at once.
 
 #include "field_state.h"
+#include "game_limits.h"
 #include "random.h"
 
 #include <cstdint>
@@ -114,8 +115,6 @@ public:
     // it has them; off, it takes the way every processor runs.
     bool UseVectorInstructions = true;
 
-    // The lowest level the search plays; lower levels are searched as this one.
-    static constexpr std::int32_t LowestLevel = -20;
     // A node's value before it has found a move.
     static constexpr std::int32_t NoValue = 100000;
 

@@ -26,7 +26,3 @@ inline constexpr const char* MustPassNotice =
 inline constexpr const char* ComputerPassesNotice = "I have to pass.";
 inline constexpr const char* ResizeQuestion =
     "To resize the game field it's necessary to start a new game.\r\nBreak this game?";
-
-// Help topics of the questions
-inline constexpr int RulesHelpTopic = 1000;
-inline constexpr int PassingHelpTopic = 2200;

@@ -16,14 +16,14 @@ std::optional<int> LevelBelow(int level, int minLevel)
 
 std::optional<int> FieldSizeAbove(int size)
 {
-    if (size >= MaxMenuFieldSize)
+    if (size >= MaxFieldSize)
         return std::nullopt;
     return size % 2 == 0 ? size + 2 : size + 1;
 }
 
 std::optional<int> FieldSizeBelow(int size)
 {
-    if (size <= MinMenuFieldSize)
+    if (size <= MinFieldSize)
         return std::nullopt;
     return size % 2 == 0 ? size - 2 : size - 1;
 }
@@ -36,10 +36,10 @@ static std::string sizeLimitMessage(int side, const char* rest)
 
 std::string MaximalFieldSizeMessage()
 {
-    return sizeLimitMessage(MaxMenuFieldSize, " is the maximal game field size. It cannot be increased any more.");
+    return sizeLimitMessage(MaxFieldSize, " is the maximal game field size. It cannot be increased any more.");
 }
 
 std::string MinimalFieldSizeMessage()
 {
-    return sizeLimitMessage(MinMenuFieldSize, " is the minimal game field size. It cannot be decreased any more.");
+    return sizeLimitMessage(MinFieldSize, " is the minimal game field size. It cannot be decreased any more.");
 }

@@ -4,17 +4,10 @@
 // step to the next even side between 4 and 24, so an odd side left by the
 // dialog comes back to the even sizes in either direction.
 
+#include "game_limits.h"
+
 #include <optional>
 #include <string>
-
-// Level range shared by the level commands and the Preferences dialog.
-inline constexpr int MinLevel = -3;
-inline constexpr int MaxLevel = 11;
-
-// Limits of the board-size commands.
-inline constexpr int MinMenuFieldSize = 4;
-inline constexpr int MaxMenuFieldSize = 24;
-inline constexpr int ClassicFieldSize = 8;
 
 // The next level, or nothing at the limit.
 std::optional<int> LevelAbove(int level, int maxLevel);

@@ -86,7 +86,7 @@ void paintCell(TCanvas& c, const BoardScene& s, int column, int row, int g)
             setShadowColours(c, cell);
             ellipse(c, pieceShadowBox(f, column, row));
         }
-        c.drawMasked(o.X, o.Y, (*s.Pieces)[side == ComputerSideValue ? ComputerPieceImage : UserPieceImage]);
+        c.drawMasked(o.X, o.Y, (*s.Pieces)[side == ComputerPiece ? ComputerPieceImage : UserPieceImage]);
     }
     // 4. A move hint where the user may play.
     if (s.MoveHint && s.HintsVisible && s.IsUserMoveLegal(column, row)) {

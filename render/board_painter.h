@@ -16,6 +16,7 @@
 #include "canvas.h"
 #include "field_layout.h"
 #include "piece_images.h"
+#include "piece_values.h"
 
 #include <QString>
 
@@ -47,9 +48,6 @@ struct BoardScene {
     std::function<bool(int column, int row)> IsUserMoveLegal;  // asked only for hints
     const PieceImages* Pieces = nullptr;
 };
-
-// The side value of the computer's pieces on the board.
-constexpr int ComputerSideValue = 1;
 
 // Paints the whole field into canvas, which has the paint box's size.
 void paintBoard(TCanvas& canvas, const BoardScene& scene);

@@ -10,9 +10,7 @@
 // DrawShadedDisc writes only through a "set one pixel" sink, so it can paint
 // on any surface.
 
-#include <cstdint>
-
-using TColor = std::uint32_t;
+#include "color_value.h"
 
 constexpr TColor BlackColor = 0x000000;
 constexpr TColor WhiteColor = 0xFFFFFF;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game_limits.h"
 #include "settings_tables.h"
 
 class TMediaPlayer;
@@ -100,6 +101,3 @@ private:
 
 // The sound toolbar button's hint: "Sound is on" or "Sound is off".
 const char* SoundHintText(bool SoundOn);
-
-// The lowest level that a load lets through to the computer's search.
-constexpr std::int32_t LowestLevel = -20;

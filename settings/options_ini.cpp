@@ -32,7 +32,7 @@ void TOptions::LoadFromIni(int ColourDepth)
     //    raised to it.
     Delay = Ini.ReadInteger("Logic", "Delay", 300);
     Level = std::max(Ini.ReadInteger("Logic", "Level", 3), LowestLevel);
-    FieldSize = Ini.ReadInteger("Logic", "FieldSize", 8);
+    FieldSize = Ini.ReadInteger("Logic", "FieldSize", ClassicFieldSize);
     InitPos = Ini.ReadInteger("Logic", "InitPos", 0);
 
     // 3. What the window shows; the move hint through its setter.

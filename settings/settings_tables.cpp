@@ -1,5 +1,7 @@
 #include "settings_tables.h"
 
+#include "default_sounds.h"
+
 const std::array<TColorItemInfo, ColorItemCount> ColorItems = {{
     {"Computer", "Computer piece"},
     {"Human", "Human piece"},
@@ -11,12 +13,12 @@ const std::array<TColorItemInfo, ColorItemCount> ColorItems = {{
 }};
 
 const std::array<TSoundEventInfo, SoundEventCount> SoundEvents = {{
-    {"ComputerMove", "Computer move", "Click1.wav"},
-    {"HumanMove", "Human move", "Click2.wav"},
-    {"Error", "Error", "Error2.wav"},
-    {"Win", "Winning", "Win.wav"},
-    {"Loss", "Loss", "Loss.wav"},
-    {"Draw", "Draw game", "Win.wav"},
+    {"ComputerMove", "Computer move", ComputerMoveSoundFile},
+    {"HumanMove", "Human move", HumanMoveSoundFile},
+    {"Error", "Error", ErrorSoundFile},
+    {"Win", "Winning", WinSoundFile},
+    {"Loss", "Loss", LossSoundFile},
+    {"Draw", "Draw game", WinSoundFile},
     {"New", "New game", ""},
 }};
 

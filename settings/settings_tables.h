@@ -4,12 +4,9 @@
 // names and default files. Every other file takes these names and numbers
 // from here, so each is written once.
 
-#include <array>
-#include <cstdint>
+#include "color_value.h"
 
-// A colour reference laid out 0x00BBGGRR, red in the lowest byte; the INI
-// file holds it as a decimal integer.
-using TColor = std::uint32_t;
+#include <array>
 
 // Colour items: indexes into TOptions::Colors.
 namespace ColorItem {

@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include "help_topics.h"
 #include "tool_images.h"
 #include "ui/fonts.h"
 #include "ui/version.h"
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr int ClientWidth = 342, ClientHeight = 274;
-constexpr int HelpContextAbout = 6000;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ TfrmAbout::TfrmAbout(QWidget* mainWindow) : QDialog(mainWindow)
     // Enter presses the default button; Esc rejects the dialog, which closes it
     // like OK does.
     connect(btnOK, &QPushButton::clicked, this, &QDialog::close);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { emit helpRequested(HelpContextAbout); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { emit helpRequested(AboutHelpTopic); });
 
     FormCreate(mainWindow);
 }

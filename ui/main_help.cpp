@@ -10,7 +10,6 @@
 #include <QString>
 
 namespace {
-constexpr int HelpContents = 1, HelpRules = 1000, HelpAdvice = 4000;
 const char* const HelpFileName = "Reversi.hlp";
 }  // namespace
 
@@ -18,11 +17,11 @@ void TfrmMain::ShowHelpTopic(QObject* Sender)
 {
     // "&Rules" and "&Advice" have their own topics; the contents item, the
     // toolbar's help button and every other caller open the contents.
-    int context = HelpContents;
+    int context = ContentsHelpTopic;
     if (Sender == mnHRules)
-        context = HelpRules;
+        context = RulesHelpTopic;
     else if (Sender == mnHAdvice)
-        context = HelpAdvice;
+        context = AdviceHelpTopic;
     OpenHelp(context);
 }
 

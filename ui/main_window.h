@@ -33,6 +33,7 @@
 #include "field_layout.h"
 #include "options_observer.h"
 #include "piece_images.h"
+#include "piece_values.h"
 #include "play/history_lines.h"
 #include "ui/save_dialog.h"
 
@@ -309,8 +310,8 @@ private:
     THelpWindow* m_helpWindow = nullptr;
 
     // Game state
-    int ComputerSide = 1;
-    int UserSide = -1;
+    int ComputerSide = ComputerPiece;
+    int UserSide = UserPiece;
     bool FirstMoveAllowed = false;
     bool PassNeeded = false;
     bool GameOver = false;

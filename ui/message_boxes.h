@@ -11,14 +11,13 @@
 // A box is modal and runs its own event loop, so the window's handlers can
 // run while it is open. Callers must expect that (see the game controller).
 
+#include "help_topics.h"
+
 #include <QString>
 
 #include <functional>
 
 inline constexpr const char* ApplicationTitle = "Velmo Reversi";
-
-// A help topic number; NoHelpTopic means the box has no Help button.
-inline constexpr int NoHelpTopic = 0;
 
 class TMessageBoxes {
 public:

@@ -3,6 +3,8 @@
 
 #include "ui/options_dialog.h"
 
+#include "game_limits.h"
+#include "help_topics.h"
 #include "options.h"
 #include "reversi.h"
 #include "ui/fonts.h"
@@ -83,7 +85,7 @@ void TfrmOptions::FormCreate()
     //    the window system places the main window only when it is shown.
     // 2. The sample paints every pixel itself (its paint box is opaque).
     // 3. The size bar reaches 24.
-    FieldSizeBar->setMaximum(24);
+    FieldSizeBar->setMaximum(MaxFieldSize);
     // 4. One row per sound event, unticked and without a file.
     for (int event = 0; event < SoundEventCount; ++event) {
         auto* row = new QTreeWidgetItem(lstSounds);
@@ -145,7 +147,8 @@ void TfrmOptions::btnRestoreClick()
 
 void TfrmOptions::btnHelpClick()
 {
-    static constexpr int PageTopics[] = {3500, 3600, 3700, 3800};
+    static constexpr int PageTopics[] = {PreferencesTopic::LogicPage, PreferencesTopic::GameFieldPage,
+                                         PreferencesTopic::ViewPage, PreferencesTopic::SoundPage};
     const int page = PageControl1->currentIndex();
     if (page >= 0 && page < int(std::size(PageTopics)))
         HelpViewer(PageTopics[page]);
@@ -155,7 +158,7 @@ void TfrmOptions::FieldSizeBarChange()
 {
     const int side = FieldSizeBar->Position();
     QString text = QStringLiteral("Game field size: ") + QString::fromStdString(TOptions::FieldSizeText(side));
-    if (side == 8)
+    if (side == ClassicFieldSize)
         text += QStringLiteral(" (classic)");
     lblSize->setText(text);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/options_dialog.h"
 
+#include "help_topics.h"
 #include "ui/options_widgets.h"
 
 #include <QCheckBox>
@@ -22,15 +23,40 @@ const char* const HelpTopicProperty = "helpTopic";
 
 void TfrmOptions::setHelpTopics()
 {
+    namespace Topic = PreferencesTopic;
     const std::pair<QWidget*, int> topics[] = {
-        {btnOK, 3101},           {btnRestore, 3102},     {btnCancel, 3103},       {btnApply, 3104},
-        {btnHelp, 3105},         {grpFieldsize, 3501},   {grpInitpos, 3502},      {grpLevel, 3503},
-        {edtDelay, 3504},        {spinDelay, 3504},      {cmbItem, 3602},         {btnChangeColor, 3603},
-        {btnSwapColors, 3604},   {chkGrid, 3605},        {chkLight, 3606},        {chkSquare, 3607},
-        {chkCellMarks, 3608},    {btnDefault8bit, 3609}, {btnDefault16bit, 3609}, {chkToolBar, 3701},
-        {chkToolTips, 3702},     {chkFlatButtons, 3703}, {chkStatusBar, 3704},    {chkScorePanel, 3705},
-        {chkHistoryPanel, 3706}, {chkButtonPanel, 3707}, {chkMoveHint, 3708},     {lstSounds, 3801},
-        {chkSound, 3802},        {btnBrowse, 3803},      {btnTest, 3804},         {btnStop, 3805},
+        {btnOK, Topic::OkButton},
+        {btnRestore, Topic::RestoreButton},
+        {btnCancel, Topic::CancelButton},
+        {btnApply, Topic::ApplyButton},
+        {btnHelp, Topic::HelpButton},
+        {grpFieldsize, Topic::FieldSize},
+        {grpInitpos, Topic::InitPos},
+        {grpLevel, Topic::Level},
+        {edtDelay, Topic::Delay},
+        {spinDelay, Topic::Delay},
+        {cmbItem, Topic::ColorItem},
+        {btnChangeColor, Topic::ChangeColor},
+        {btnSwapColors, Topic::SwapColors},
+        {chkGrid, Topic::Grid},
+        {chkLight, Topic::LightEffect},
+        {chkSquare, Topic::Square},
+        {chkCellMarks, Topic::CellMarks},
+        {btnDefault8bit, Topic::DefaultScheme},
+        {btnDefault16bit, Topic::DefaultScheme},
+        {chkToolBar, Topic::ToolBar},
+        {chkToolTips, Topic::ToolTips},
+        {chkFlatButtons, Topic::FlatButtons},
+        {chkStatusBar, Topic::StatusBar},
+        {chkScorePanel, Topic::ScorePanel},
+        {chkHistoryPanel, Topic::HistoryPanel},
+        {chkButtonPanel, Topic::ButtonPanel},
+        {chkMoveHint, Topic::MoveHint},
+        {lstSounds, Topic::SoundList},
+        {chkSound, Topic::Sound},
+        {btnBrowse, Topic::Browse},
+        {btnTest, Topic::Test},
+        {btnStop, Topic::Stop},
     };
     for (const auto& [control, topic] : topics) {
         control->setProperty(HelpTopicProperty, topic);

@@ -4,7 +4,7 @@
 
 #include "ui/options_dialog.h"
 
-#include "play/size_level_steps.h"
+#include "game_limits.h"
 #include "preference_previews.h"
 #include "ui/options_widgets.h"
 
@@ -27,9 +27,9 @@
 
 namespace {
 
-// Board sides the size bar offers; the menu commands go down to 4.
+// The smallest board side the size bar offers; the menu commands go down to
+// MinFieldSize.
 constexpr int MinBarFieldSize = 6;
-constexpr int MaxBarFieldSize = 24;
 constexpr int InitPosSide = 57;
 
 QLabel* centredLabel(QWidget* parent)
@@ -118,7 +118,7 @@ QWidget* TfrmOptions::createLogicPage()
 
     // 1. Field size, top left.
     grpFieldsize = new QGroupBox(QStringLiteral("&Field size"), page);
-    FieldSizeBar = new TTrackBar(MinBarFieldSize, MaxBarFieldSize, 2, 2, 2, grpFieldsize);
+    FieldSizeBar = new TTrackBar(MinBarFieldSize, MaxFieldSize, 2, 2, 2, grpFieldsize);
     FieldSizeBar->OnChange([this] { FieldSizeBarChange(); });
     lblSize = centredLabel(grpFieldsize);
     barLayout(grpFieldsize, QStringLiteral("Less"), FieldSizeBar, QStringLiteral("Larger"), lblSize);

@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "help_topics.h"
 #include "options.h"
 #include "reversi.h"
 #include "ui/about_box.h"
@@ -337,10 +338,7 @@ TEST(HelpFile, HasATopicForEveryContextTheGameOpens)
     QFile file(QStringLiteral(REVERSI_HELP_FILE));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    const int contexts[] = {1,    1000, 2200, 4000, 6000, 3101, 3102, 3103, 3104, 3105, 3500, 3501, 3502,
-                            3503, 3504, 3600, 3602, 3603, 3604, 3605, 3606, 3607, 3608, 3609, 3700, 3701,
-                            3702, 3703, 3704, 3705, 3706, 3707, 3708, 3800, 3801, 3802, 3803, 3804, 3805};
-    for (int context : contexts) {
+    for (int context : AllHelpTopics) {
         const auto topic = ExtractHelpTopic(html, context);
         ASSERT_TRUE(topic.has_value()) << context;
         EXPECT_TRUE(topic->contains(QStringLiteral("<h1>"))) << context;
