@@ -11,8 +11,12 @@ inline constexpr std::int32_t MaxFieldSize = 24;
 inline constexpr std::int32_t ClassicFieldSize = 8;
 
 // Levels. The level commands and the Preferences dialog offer MinLevel to
-// MaxLevel; the search is defined from LowestLevel up, and a lower level read
-// from the settings file is raised to it.
+// MaxLevel, and a level read from the settings file is brought within them;
+// the search itself is defined from LowestLevel up.
 inline constexpr std::int32_t LowestLevel = -20;
 inline constexpr std::int32_t MinLevel = -3;
 inline constexpr std::int32_t MaxLevel = 11;
+
+// The computer's thinking time in milliseconds: the Preferences dialog offers
+// up to MaxDelay, and a longer one read from the settings file is cut to it.
+inline constexpr std::int32_t MaxDelay = 5000;

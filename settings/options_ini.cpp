@@ -28,10 +28,10 @@ void TOptions::LoadFromIni(int ColourDepth)
     TIniFile Ini(IniFileName);
     Ini.Load();
 
-    // 2. The computer's play. A level below the lowest the search knows is
-    //    raised to it.
-    Delay = Ini.ReadInteger("Logic", "Delay", 300);
-    Level = std::max(Ini.ReadInteger("Logic", "Level", 3), LowestLevel);
+    // 2. The computer's play, within the levels and the thinking time the
+    //    game offers, so a value typed by hand cannot stall it.
+    Delay = std::min(Ini.ReadInteger("Logic", "Delay", 300), MaxDelay);
+    Level = std::clamp(Ini.ReadInteger("Logic", "Level", 3), MinLevel, MaxLevel);
     FieldSize = Ini.ReadInteger("Logic", "FieldSize", ClassicFieldSize);
     InitPos = Ini.ReadInteger("Logic", "InitPos", 0);
 

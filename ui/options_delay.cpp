@@ -9,6 +9,8 @@
 
 #include "ui/options_dialog.h"
 
+#include "game_limits.h"
+
 #include "ui/delay_text.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int MaxDelayMs = 5000;
+constexpr int MaxDelayMs = MaxDelay;
 constexpr int DelayStepMs = 100;
 
 QString decimalSeparator()

@@ -112,7 +112,7 @@ TEST(Options, PartialColorSectionTakesTheRestFromTheScreensScheme)
     }
 }
 
-TEST(Options, LoadTakesValuesAsReadButKeepsLevelsTheSearchKnows)
+TEST(Options, LoadTakesValuesAsReadButKeepsLevelsTheGameOffers)
 {
     TemporaryFolder Folder;
     TOptions Options(Folder.Write("reversi.ini", "[Logic]\nLevel=0x0A\nFieldSize=30\nDelay=-5\n"
@@ -127,7 +127,42 @@ TEST(Options, LoadTakesValuesAsReadButKeepsLevelsTheSearchKnows)
 
     Folder.Write("reversi.ini", "[Logic]\nLevel=-50\n");
     Options.LoadFromIni(24);
-    EXPECT_EQ(Options.Level, LowestLevel);
+    EXPECT_EQ(Options.Level, MinLevel);
+}
+
+// A level or a thinking time typed by hand that would stall the game is
+// brought to the nearest one the game offers; everything else stays as read.
+TEST(Options, LoadKeepsLevelAndDelayWithinWhatTheGameOffers)
+{
+    struct TRow {
+        const char* Key;
+        const char* Value;
+        std::int32_t TOptions::*Field;
+        std::int32_t Expected;
+    };
+    const TRow Rows[] = {
+        {"Level", "-2147483648", &TOptions::Level, -3},
+        {"Level", "-21", &TOptions::Level, -3},
+        {"Level", "-4", &TOptions::Level, -3},
+        {"Level", "-3", &TOptions::Level, -3},
+        {"Level", "11", &TOptions::Level, 11},
+        {"Level", "12", &TOptions::Level, 11},
+        {"Level", "2147483647", &TOptions::Level, 11},
+        {"Delay", "-2147483648", &TOptions::Delay, -2147483647 - 1},
+        {"Delay", "0", &TOptions::Delay, 0},
+        {"Delay", "5000", &TOptions::Delay, 5000},
+        {"Delay", "5001", &TOptions::Delay, 5000},
+        {"Delay", "2147483647", &TOptions::Delay, 5000},
+        {"FieldSize", "-2", &TOptions::FieldSize, -2},
+        {"FieldSize", "2147483647", &TOptions::FieldSize, 2147483647},
+        {"InitPos", "-2147483648", &TOptions::InitPos, -2147483647 - 1},
+    };
+    TemporaryFolder Folder;
+    for (const TRow& Row : Rows) {
+        TOptions Options(Folder.Write("reversi.ini", std::string("[Logic]\n") + Row.Key + "=" + Row.Value + "\n"));
+        Options.LoadFromIni(24);
+        EXPECT_EQ(Options.*Row.Field, Row.Expected) << Row.Key << "=" << Row.Value;
+    }
 }
 
 // The window learns of the two settings with setters, also while loading.
