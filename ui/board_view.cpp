@@ -24,11 +24,16 @@ TColor windowColour(const QWidget* w)
 
 void TfrmMain::UpdateFieldLayout()
 {
-    // 1. Geometry from the paint box and the board side. The engine's side
-    //    rules once it has a board: a side the settings ask for but the
-    //    engine does not build must not shift the cells out of the frame.
-    const int side = m_reversi && m_reversi->Size > 0 ? m_reversi->Size : m_options->FieldSize;
-    Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), side);
+    // 1. Geometry from the paint box and the side of the board the engine
+    //    built, never the side the settings ask for: the engine builds 4..24
+    //    whatever they hold. Before its first board there is nothing to lay
+    //    out or paint.
+    if (!m_reversi || m_reversi->Size < 1) {
+        Field = FieldLayout{};
+        imPieces = PieceImages{};
+        return;
+    }
+    Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), m_reversi->Size);
     // 2.-8. The four piece images, shaded once for this layout.
     const auto& colors = m_options->Colors;
     imPieces =

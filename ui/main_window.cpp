@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "app_paths.h"
+#include "game_limits.h"
 #include "media_player.h"
 #include "options.h"
 #include "play/game_texts.h"
@@ -29,6 +30,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,7 +182,11 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
         statusBar()->repaint();
     };
     m_reversi->StopFlag = &StopRequested;
-    m_reversi->SetSize(m_options->FieldSize);
+    //    A side below the smallest board asks for the smallest one, as the
+    //    engine would raise it anyway; so the setting -2, the engine's "no
+    //    board yet" side, still builds a board and starts the game. The
+    //    setting itself stays as read.
+    m_reversi->SetSize(std::max(m_options->FieldSize, MinFieldSize));
     CheckTurnState();
 
     // 10. The generator was seeded from the clock when it was made (step 1).
@@ -192,8 +199,10 @@ void TfrmMain::RestoreGeometry()
     const TOptions& o = *m_options;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->geometry().size() : QSize(0, 0);
-    const bool fits = o.Left > 0 && o.Top > 0 && o.Height > 0 && o.Width > 0 && o.Left + o.Width < desktop.width() &&
-                      o.Top + o.Height < desktop.height();
+    // The sums in 64 bits: the saved values may be anything up to the
+    // largest 32-bit number.
+    const bool fits = o.Left > 0 && o.Top > 0 && o.Height > 0 && o.Width > 0 &&
+                      qint64(o.Left) + o.Width < desktop.width() && qint64(o.Top) + o.Height < desktop.height();
     if (!fits) {
         // The design size, centred on the desktop.
         if (screen)
@@ -202,10 +211,14 @@ void TfrmMain::RestoreGeometry()
     }
     move(o.Left, o.Top);
     resize(o.Width, o.Height);
+    // The panels inside the restored window: the right column leaves the
+    // board its minimum width, the score panel leaves the history at least
+    // nothing, so neither makes the window larger than it was saved.
+    layOutPanels();
     if (o.RightWidth > 0)
-        Splitter1->SetPanelSize(o.RightWidth);
+        Splitter1->SetPanelSize(std::min(o.RightWidth, width() - Splitter1->width() - panGameField->minimumWidth()));
     if (o.ScoreHeight > 0 && !panHistory->isHidden())  // alone, the score panel fills the column
-        Splitter2->SetPanelSize(o.ScoreHeight);
+        Splitter2->SetPanelSize(std::min(o.ScoreHeight, panRight->height() - Splitter2->height()));
 }
 
 void TfrmMain::processPendingMessages()
