@@ -1,8 +1,12 @@
-// The game as a user meets it: the real executable in a real X window.
-// The test starts `reversi` with a fresh settings file in flat, pure colours,
-// finds the board on a screenshot, clicks a legal cell with xdotool, waits for
-// the computer's reply, then closes the window through the exit question and
-// checks that the settings file was written.
+// The game as a user meets it: the real executable in a real X window under
+// a real window manager (openbox). The test starts `reversi` with a fresh
+// settings file in flat, pure colours, finds the board on a screenshot,
+// clicks a legal cell with xdotool, waits for the computer's reply, has the
+// window manager maximise the window, maximise it only vertically (as tiling
+// does) and put it in full screen, each time checking that the window stays
+// on the screen with a square board in the middle of its panel and that
+// leaving the state gives the old size back, then closes the window through
+// the exit question and checks that the settings file was written.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMargins>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -18,6 +23,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -25,6 +31,10 @@ namespace {
 const QRgb ComputerColour = qRgb(255, 0, 0);
 const QRgb UserColour = qRgb(0, 0, 255);
 const QRgb CellColour = qRgb(0, 128, 0);
+const QRgb FrameColour = qRgb(128, 128, 128);
+
+// The right column beside the board at its design width, with its splitter.
+constexpr int RightColumn = 200 + 2;
 
 const char* const IniText =
     "[Logic]\r\nDelay=0\r\nLevel=1\r\nFieldSize=8\r\nInitPos=0\r\n"
@@ -33,11 +43,13 @@ const char* const IniText =
     "[Color]\r\nComputer=255\r\nHuman=16711680\r\nChipBorder=0\r\nCell1=32768\r\nCell2=32768\r\n"
     "Grid=0\r\nFrame=8421504\r\n";
 
-QString run(const QString& program, const QStringList& args)
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
 {
     QProcess p;
     p.start(program, args);
     p.waitForFinished(10000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
@@ -45,6 +57,19 @@ void pause(int ms)
 {
     QThread::msleep(ms);
     QCoreApplication::processEvents();
+}
+
+// Polls `done` until it holds or `ms` milliseconds have passed.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        pause(100);
+    }
+    return true;
 }
 
 QImage screenshot()
@@ -103,12 +128,145 @@ BoardShot readBoard(const QImage& img)
     return s;
 }
 
+// The game's window as the window manager sees it.
+struct WindowView {
+    QRect client;   // the window without its frame, on the screen
+    QMargins edge;  // the frame the window manager draws around it
+    QString state;  // its _NET_WM_STATE
+    QRect frame() const { return client.marginsAdded(edge); }
+};
+
+QString gameWindow()
+{
+    return run("xdotool", {"search", "--onlyvisible", "--name", "^Velmo Reversi$"}).section('\n', 0, 0);
+}
+
+WindowView viewOf(const QString& id)
+{
+    WindowView v;
+    int x = 0, y = 0, w = 0, h = 0;
+    for (QString line : run("xwininfo", {"-id", id}).split('\n')) {
+        line = line.trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (line.startsWith("Absolute upper-left X:"))
+            x = value;
+        else if (line.startsWith("Absolute upper-left Y:"))
+            y = value;
+        else if (line.startsWith("Width:"))
+            w = value;
+        else if (line.startsWith("Height:"))
+            h = value;
+    }
+    v.client = QRect(x, y, w, h);
+    const QStringList extents = run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (extents.size() == 4)
+        v.edge = QMargins(extents[0].toInt(), extents[2].toInt(), extents[1].toInt(), extents[3].toInt());
+    v.state = run("xprop", {"-id", id, "_NET_WM_STATE"});
+    return v;
+}
+
+// A state the window manager can put the window in, as wmctrl names it.
+struct HeldState {
+    const char* Name;
+    const char* Properties;  // for wmctrl -b add,... and remove,...
+    QStringList Atoms;       // what _NET_WM_STATE then holds
+    bool FillsScreen;        // the frame covers the whole screen, not only its height
+};
+
+const HeldState HeldStates[] = {
+    {"maximised",
+     "maximized_vert,maximized_horz",
+     {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+     true},
+    {"maximised vertically", "maximized_vert", {"_NET_WM_STATE_MAXIMIZED_VERT"}, false},
+    {"full screen", "fullscreen", {"_NET_WM_STATE_FULLSCREEN"}, true},
+};
+
+bool holds(const WindowView& v, const HeldState& s)
+{
+    for (const QString& atom : s.Atoms)
+        if (!v.state.contains(atom))
+            return false;
+    return true;
+}
+
+// Has the window manager put the window in `s` and the game laid out the board for it?
+bool settledIn(const QString& id, const HeldState& s, const QRect& screen)
+{
+    const WindowView v = viewOf(id);
+    if (!holds(v, s))
+        return false;
+    const QRect frame = v.frame();
+    if (s.FillsScreen ? frame != screen : frame.height() != screen.height())
+        return false;
+    const QRect cells = readBoard(screenshot()).cells;
+    return cells.isValid() && v.client.contains(cells) && std::abs(cells.width() - cells.height()) <= 1;
+}
+
+void checkHeldState(const QString& id, const HeldState& s, const QRect& screen)
+{
+    SCOPED_TRACE(s.Name);
+    const WindowView normal = viewOf(id);
+    ASSERT_TRUE(normal.client.isValid());
+    run("wmctrl", {"-i", "-r", id, "-b", QStringLiteral("add,") + s.Properties});
+    const bool settled = waitFor([&] { return settledIn(id, s, screen); }, 10000);
+    const QImage shot = screenshot();
+    shot.save(QStringLiteral(E2E_SHOT_DIR "/e2e-%1.png").arg(QString(s.Name).replace(' ', '-')));
+    const WindowView held = viewOf(id);
+    EXPECT_TRUE(settled) << "state " << held.state.toStdString() << ", frame " << held.frame().width() << "x"
+                         << held.frame().height() << "+" << held.frame().x() << "+" << held.frame().y();
+
+    // The window manager's size, all of it on the screen.
+    EXPECT_TRUE(screen.contains(held.frame()));
+    // The board square, in the middle of the panel left of the right column,
+    // with the panel's colour beside it on its longer side.
+    const QRect cells = readBoard(shot).cells;
+    ASSERT_TRUE(cells.isValid());
+    EXPECT_LE(std::abs(cells.width() - cells.height()), 1);
+    const QRect panel(held.client.left(), cells.top(), held.client.width() - RightColumn, cells.height());
+    EXPECT_NEAR(cells.center().x(), panel.center().x(), 3);
+    const int cell = cells.width() / 8;
+    const bool wide = panel.width() > held.client.height() - 100;
+    const QPoint before =
+        wide ? QPoint(cells.left() - cell, cells.center().y()) : QPoint(cells.center().x(), cells.top() - cell);
+    const QPoint after =
+        wide ? QPoint(cells.right() + cell, cells.center().y()) : QPoint(cells.center().x(), cells.bottom() + cell);
+    if (shot.rect().contains(before) && shot.rect().contains(after)) {
+        const QRgb around = shot.pixel(before) & 0xFFFFFF;
+        EXPECT_EQ(around, shot.pixel(after) & 0xFFFFFF);
+        EXPECT_NE(around, FrameColour & 0xFFFFFF);
+        EXPECT_NE(around, CellColour & 0xFFFFFF);
+    } else {
+        ADD_FAILURE() << "the board reaches past the screen";
+    }
+
+    // Leaving the state gives the old size back.
+    run("wmctrl", {"-i", "-r", id, "-b", QStringLiteral("remove,") + s.Properties});
+    const bool restored = waitFor(
+        [&] {
+            const WindowView v = viewOf(id);
+            return !holds(v, s) && v.client.size() == normal.client.size();
+        },
+        10000);
+    EXPECT_TRUE(restored) << "size after leaving: " << viewOf(id).client.width() << "x" << viewOf(id).client.height()
+                          << ", before: " << normal.client.width() << "x" << normal.client.height();
+}
+
 }  // namespace
 
 TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
+    // The window manager that the script started is up.
+    ASSERT_TRUE(waitFor(
+        [] {
+            int code = -1;
+            run("wmctrl", {"-m"}, &code);
+            return code == 0;
+        },
+        10000))
+        << "no window manager";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ini = dir.filePath("reversi.ini");
@@ -169,7 +327,14 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     EXPECT_GT(pieces, 4.5) << "the board shows no more than the four start pieces";
     EXPECT_GE(std::lround(pieces), 6) << "the computer did not reply";
 
-    // 4. Close through the exit question and answer Yes.
+    // 4. The window manager's sizes, and back.
+    const QString id = gameWindow();
+    ASSERT_FALSE(id.isEmpty()) << "the game's window was not found";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const HeldState& state : HeldStates)
+        checkHeldState(id, state, screen);
+
+    // 5. Close through the exit question and answer Yes.
     run("xdotool", {"key", "--clearmodifiers", "alt+F4"});
     clock.restart();
     bool closed = false;
