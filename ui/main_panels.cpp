@@ -164,14 +164,16 @@ void TfrmMain::UpdatePanels()
     layOutPanels();
     const int column = Splitter1->width() + panRight->width();
     // 1.-2. The right column comes and goes with the window's width, so the
-    //       board keeps its size.
+    //       board keeps its size; in a size the window manager holds the
+    //       board takes or gives the room instead.
     const bool wanted = o.ScorePanel || o.HistoryPanel;
     if (wanted == panRight->isHidden()) {
         const int target = width() + (wanted ? column : -column);
         Splitter1->setVisible(wanted);
         panRight->setVisible(wanted);
         layOutPanels();  // the window's minimum width follows the column at once
-        resize(target, height());
+        if (!sizeHeldByWindowManager())
+            resize(target, height());
     }
     // 3. Toolbar and status bar.
     mnToolbar->setChecked(o.ToolBar);

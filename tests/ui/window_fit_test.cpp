@@ -9,6 +9,7 @@
 #include "ui/event_widgets.h"
 #include "ui/window_fit.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -155,6 +156,26 @@ TEST_F(TWindowFitTest, WithoutTheSquareRuleTheBoardFillsItsPanel)
     QCoreApplication::processEvents();
     EXPECT_EQ(Window->pbGameField->geometry(), Window->panGameField->contentsRect());
     EXPECT_NE(Window->pbGameField->width(), Window->pbGameField->height());
+}
+
+TEST_F(TWindowFitTest, RightColumnComingAndGoingLeavesAMaximisedWindowAlone)
+{
+    StartShown();
+    Window->setWindowState(Qt::WindowMaximized);
+    waitForState(Qt::WindowMaximized);
+    const QSize maximised = Window->size();
+    Window->mnScore->trigger();
+    Window->mnHistory->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window->panRight->isVisible());
+    EXPECT_EQ(Window->windowState(), Qt::WindowMaximized);
+    EXPECT_EQ(Window->size(), maximised);
+    expectSquareBoardCentred();
+    Window->mnHistory->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window->windowState(), Qt::WindowMaximized);
+    EXPECT_EQ(Window->size(), maximised);
+    expectSquareBoardCentred();
 }
 
 }  // namespace
