@@ -9,7 +9,9 @@
 #include "processor_dispatch.h"
 #include "transposition_table.h"
 
+#include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 class TBitBoard {
@@ -47,6 +49,12 @@ public:
 
     void Make(TMove square, int mover);
     void Unmake(TMove square, int mover);
+
+    // Whether the two sets share no cell and the stack of flipped pieces
+    // holds what it can: no more entries than its room, each within the
+    // pieces on the board. Debug builds run it after every move made or
+    // taken back.
+    bool IsConsistent() const;
 
     // The pieces a move captures, worked out once for the move's score and
     // its making.
@@ -461,16 +469,32 @@ inline void TBitBoard::MakeFlips(TMove square, TFlips flips, int mover)
 {
     std::uint64_t& p = mover > 0 ? m_own : m_opp;
     std::uint64_t& o = mover > 0 ? m_opp : m_own;
+    assert(square >= 0 && square < 64 && ((m_own | m_opp) >> square & 1) == 0);
+    assert(flips != 0 && (flips & ~o) == 0);
+    assert(m_top < static_cast<int>(std::size(m_flips)));
     m_flips[m_top++] = flips;
     p ^= flips | (std::uint64_t(1) << square);
     o ^= flips;
+    assert(IsConsistent());
 }
 
 inline void TBitBoard::Unmake(TMove square, int mover)
 {
     std::uint64_t& p = mover > 0 ? m_own : m_opp;
     std::uint64_t& o = mover > 0 ? m_opp : m_own;
+    assert(m_top > 0 && (p >> square & 1) != 0);
     const std::uint64_t flips = m_flips[--m_top];
     p ^= flips | (std::uint64_t(1) << square);
     o ^= flips;
+    assert(IsConsistent());
+}
+
+inline bool TBitBoard::IsConsistent() const
+{
+    if ((m_own & m_opp) != 0 || m_top < 0 || m_top > static_cast<int>(std::size(m_flips)))
+        return false;
+    for (int i = 0; i < m_top; ++i)
+        if ((m_flips[i] & ~(m_own | m_opp)) != 0)
+            return false;
+    return true;
 }

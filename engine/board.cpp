@@ -3,6 +3,8 @@
 
 #include "fast_search.h"
 
+#include <cassert>
+
 namespace {
 
 // The length K - 1 of the capturing run from (c, r) in direction d for side
@@ -73,6 +75,7 @@ std::int32_t TReversi::CountCells(std::int32_t Value) const
 
 bool TReversi::IsLegalMove(std::int32_t Column, std::int32_t Row, std::int32_t s) const
 {
+    assert(Column >= 0 && Column <= Size + 1 && Row >= 0 && Row <= Size + 1 && (s == 1 || s == -1));
     if (Field[Column][Row] != EmptyCell)
         return false;
     for (int d = 0; d < 8; ++d)
@@ -83,6 +86,7 @@ bool TReversi::IsLegalMove(std::int32_t Column, std::int32_t Row, std::int32_t s
 
 void TReversi::PlayMove(std::int32_t Column, std::int32_t Row, std::int32_t s)
 {
+    assert(Column >= 1 && Column <= Size && Row >= 1 && Row <= Size && (s == 1 || s == -1));
     Field[Column][Row] = s;
     for (int d = 0; d < 8; ++d) {
         const int run = CapturingRun(Field, Column, Row, d, s);
@@ -110,6 +114,9 @@ bool TReversi::HasLegalMove(std::int32_t s) const
 
 bool TReversi::TryMove(std::int32_t Column, std::int32_t Row, std::int32_t Ply, std::int32_t s)
 {
+    assert(Column >= 0 && Column < WorkField.Dim() && Row >= 0 && Row < WorkField.Dim() && (s == 1 || s == -1));
+    assert(Ply >= 0 && static_cast<std::size_t>(Ply) < FlipCounts.size() &&
+           static_cast<std::size_t>(Ply) < FlipLists.size());
     // 1. Only an empty cell can take a move.
     if (WorkField[Column][Row] != EmptyCell)
         return false;
@@ -125,6 +132,7 @@ bool TReversi::TryMove(std::int32_t Column, std::int32_t Row, std::int32_t Ply, 
             const int c = Column + k * dc;
             const int r = Row + k * dr;
             WorkField[c][r] = s;
+            assert(static_cast<std::size_t>(count) + 1 < FlipLists[Ply].size());
             flips[++count] = TCellPos{c, r};
         }
     }
@@ -138,6 +146,9 @@ bool TReversi::TryMove(std::int32_t Column, std::int32_t Row, std::int32_t Ply, 
 
 void TReversi::UndoMove(std::int32_t Column, std::int32_t Row, std::int32_t Ply)
 {
+    assert(Ply >= 0 && static_cast<std::size_t>(Ply) < FlipCounts.size());
+    assert(Column >= 1 && Column < WorkField.Dim() - 1 && Row >= 1 && Row < WorkField.Dim() - 1);
+    assert(WorkField[Column][Row] == 1 || WorkField[Column][Row] == -1);
     WorkField[Column][Row] = EmptyCell;
     const TCellPos* flips = FlipLists[Ply].data();
     for (int i = 1, n = FlipCounts[Ply]; i <= n; ++i)

@@ -25,6 +25,7 @@
 #include "transposition_table.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -49,6 +50,7 @@ public:
         m_stopped = false;
         for (auto& killers : m_killers)
             killers[0] = killers[1] = -1;
+        m_cells = cells;
         const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
         if (m_moves.size() < needed) {
             m_moves.resize(needed);
@@ -107,6 +109,7 @@ private:
     const bool* m_stop = nullptr;
     int m_countdown = HookInterval;
     bool m_stopped = false;
+    int m_cells = 0;  // the most moves a node can have
     // The move lists of the nodes on the current line, one after the other.
     std::vector<TMove> m_moves;
     std::vector<std::int32_t> m_scores;
@@ -124,6 +127,7 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     // in the fixed order, and returns it as soon as it falls to the bound. So
     // its value is the exact value of the first reply that reaches the bound,
     // and the exact minimum of all replies when none does.
+    assert(depth >= 2 && !m_moves.empty());
     if (m_stop != nullptr && *m_stop)
         m_stopped = true;
     TMove* replies = &m_moves[0];
@@ -160,6 +164,7 @@ std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t 
     // its bound in the table for the next one.
     // Where every line ends within the depth, a search two plies shallower
     // cuts lines that this one plays out: its value is no guess here.
+    assert(depth >= 1 && beta > -Infinity && beta <= Infinity);
     if (depth < AspirationDepth || depth >= RemainingPlies(Board.Empties(), passed))
         return Search(passed, depth, -Infinity, beta, mover, top);
     const std::int32_t guess = Aspired(passed, depth - 2, beta, mover, top);
@@ -185,6 +190,8 @@ template <class TBoard>
 std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
                                           std::size_t top)
 {
+    assert(depth >= 1 && -Infinity <= alpha && alpha < beta && beta <= Infinity);
+    assert(top + static_cast<std::size_t>(m_cells) <= m_moves.size());
     // 1. The owner's hook now and then; a stopped search returns at once.
     if (Tick())
         return 0;

@@ -100,3 +100,50 @@ void TMailboxBoard::Load(const TFieldState& work)
     m_undoTop = 0;
     m_flipsTop = 0;
 }
+
+bool TMailboxBoard::IsConsistent() const
+{
+    if (m_undoTop < 0 || m_undoTop > static_cast<int>(m_undo.size()) || m_flipsTop < 0 ||
+        m_flipsTop > static_cast<int>(m_flips.size()) || m_candidateCount < 0 || m_candidateCount > m_n * m_n)
+        return false;
+    std::int32_t interior = 0, edges = 0, corners = 0, material = 0;
+    int empty = 0;
+    std::uint64_t hash = 0;
+    int candidates = 0;
+    for (int p = 0; p < m_stride * m_stride; ++p) {
+        const int v = m_cells[p];
+        if (m_kind[p] == Border) {
+            if (v != BorderCell || m_candidateIndex[p] != -1)
+                return false;
+            continue;
+        }
+        if (v != EmptyCell && v != 1 && v != -1)
+            return false;
+        int emptyNeighbours = 0;
+        for (int d = 0; d < 8; ++d)
+            emptyNeighbours += m_cells[p + m_offsets[d]] == EmptyCell;
+        if (m_emptyNeighbours[p] != emptyNeighbours)
+            return false;
+        // A candidate is an empty cell next to a piece, and every such cell
+        // is one, once, at the place its index says.
+        const bool candidate = v == EmptyCell && emptyNeighbours < m_boardNeighbours[p];
+        const int index = m_candidateIndex[p];
+        if (candidate != (index >= 0) || (candidate && (index >= m_candidateCount || m_candidates[index] != p)))
+            return false;
+        candidates += candidate;
+        if (v == EmptyCell) {
+            ++empty;
+            continue;
+        }
+        material += v;
+        hash ^= m_zobrist[2 * p + (v > 0)];
+        if (m_kind[p] == Interior)
+            interior += emptyNeighbours == 0 ? v : -v;
+        else if (m_kind[p] == Edge)
+            edges += v;
+        else
+            corners += v;
+    }
+    return candidates == m_candidateCount && empty == m_empty && material == m_material && hash == m_hash &&
+           interior == m_interior && edges == m_edges && corners == m_corners;
+}

@@ -7,6 +7,7 @@
 
 #include "field_state.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,14 @@ public:
     void Unmake(TMove cell, int mover);
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove cell, int mover) const;
+
+    // Whether what the board keeps up to date with every move agrees with its
+    // cells: the running sums, the key, the empty neighbours and the
+    // candidate cells, all recomputed from the cells, and the undo stacks
+    // within their room. A walk over the board: Debug builds run it after
+    // every CheckInterval-th move made or taken back.
+    bool IsConsistent() const;
+    static constexpr unsigned CheckInterval = 64;
 
     // Nothing is worked out ahead for a move here: the flips come from
     // making it.
@@ -112,6 +121,19 @@ private:
     std::vector<TMove> m_flips;
     int m_undoTop = 0;
     int m_flipsTop = 0;
+
+#ifndef NDEBUG
+    void DebugCheck()
+    {
+        if (++m_movesSinceCheck == CheckInterval) {
+            m_movesSinceCheck = 0;
+            assert(IsConsistent());
+        }
+    }
+    unsigned m_movesSinceCheck = 0;
+#else
+    void DebugCheck() {}
+#endif
 };
 
 inline bool TMailboxBoard::Legal(int p, int mover) const
@@ -202,6 +224,8 @@ inline std::int32_t TMailboxBoard::ScoreMove(TMove p, int mover) const
 
 inline void TMailboxBoard::Make(TMove p, int mover)
 {
+    assert(m_cells[p] == EmptyCell && m_candidateIndex[p] >= 0);
+    assert(m_undoTop < static_cast<int>(m_undo.size()));
     TUndo& undo = m_undo[m_undoTop++];
     undo = TUndo{m_interior, m_edges, m_corners, m_material, m_hash, m_flipsTop, m_candidateIndex[p], 0};
     // The cell leaves the candidates: the last one takes its place.
@@ -223,6 +247,7 @@ inline void TMailboxBoard::Make(TMove p, int mover)
             continue;
         for (int f = p + step; f != q; f += step) {
             m_cells[f] = static_cast<std::int8_t>(s);
+            assert(m_flipsTop < static_cast<int>(m_flips.size()));
             m_flips[m_flipsTop++] = static_cast<TMove>(f);
             m_material += 2 * s;
             m_hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
@@ -258,10 +283,12 @@ inline void TMailboxBoard::Make(TMove p, int mover)
             ++undo.Added;
         }
     }
+    DebugCheck();
 }
 
 inline void TMailboxBoard::Unmake(TMove p, int mover)
 {
+    assert(m_undoTop > 0 && m_cells[p] == mover);
     const TUndo& undo = m_undo[--m_undoTop];
     for (int d = 0; d < 8; ++d)
         ++m_emptyNeighbours[p + m_offsets[d]];
@@ -287,4 +314,5 @@ inline void TMailboxBoard::Unmake(TMove p, int mover)
     m_corners = undo.Corners;
     m_material = undo.Material;
     m_hash = undo.Hash;
+    DebugCheck();
 }

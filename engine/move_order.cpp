@@ -2,6 +2,8 @@
 // the corners' diagonal neighbours last.
 #include "reversi.h"
 
+#include <cassert>
+
 void TReversi::BuildMoveOrder()
 {
     const int n = Size;
@@ -75,12 +77,14 @@ void TReversi::BuildMoveOrder()
 
 void TReversi::AddToMoveOrder(std::int32_t Column, std::int32_t Row)
 {
+    assert(Column >= 1 && Column <= Size && Row >= 1 && Row <= Size);
     if (Field[Column][Row] != EmptyCell)
         return;
     const std::size_t cell = static_cast<std::size_t>(Column) * (Size + 2) + Row;
     if (m_listed[cell])
         return;
     m_listed[cell] = true;
+    assert(static_cast<std::size_t>(OrderCount) + 1 < OrderColumns.size());
     ++OrderCount;
     OrderColumns[OrderCount] = Column;
     OrderRows[OrderCount] = Row;

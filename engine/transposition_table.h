@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -49,6 +50,7 @@ public:
 
     void Store(std::uint64_t key, std::int32_t value, int move, int depth, TBound bound)
     {
+        assert(depth >= 0 && depth <= MaxDepth && move >= -1 && move <= INT16_MAX);
         TEntry* bucket = Bucket(key);
         TEntry* slot = &bucket[0];
         for (int i = 0; i < BucketSize; ++i) {

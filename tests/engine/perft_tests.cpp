@@ -1,35 +1,65 @@
-// The number of lines of play from the 8 x 8 start, walked with TryMove and
-// UndoMove: a rule fault anywhere changes these counts.
+// The number of lines of play from a position, walked on every board the
+// engine has: the plain board with TryMove and UndoMove, and the fast search's
+// boards, the mailbox at every size and the bit sets on 8 x 8. A rule fault
+// anywhere changes these counts; a fault in what a fast board keeps up to date
+// shows in the scores summed over the lines' ends or in its own check.
+//
+// How lines are counted: a pass takes one ply, as in the search. A line ends
+// after the given number of plies, or earlier where neither side can move;
+// such a finished game counts once.
+#include "bit_board.h"
 #include "board_text.h"
+#include "mailbox_board.h"
 #include "reversi.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Lines of play of the given depth from WorkField with side s to move. A pass
-// takes one ply; a finished game ends its line early and counts once.
-std::uint64_t CountLines(TReversi& engine, int depth, std::int32_t s, bool passed)
+struct TLines {
+    std::uint64_t Lines = 0;
+    std::uint64_t Passes = 0;
+    // Over the lines' ends, from the computer's side: Evaluate where the
+    // depth ran out, the piece difference where the game is over; only when
+    // Scored.
+    bool Scored = true;
+    std::int64_t Score = 0;
+};
+
+// The lines of play from WorkField with side s to move.
+void CountLines(TReversi& engine, int depth, std::int32_t s, bool passed, TLines& t)
 {
-    if (depth == 0)
-        return 1;
+    if (depth == 0) {
+        ++t.Lines;
+        if (t.Scored)
+            t.Score += engine.Evaluate();
+        return;
+    }
     const int n = engine.Size;
-    std::uint64_t lines = 0;
     bool moved = false;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             if (!engine.TryMove(c, r, depth, s))
                 continue;
             moved = true;
-            lines += CountLines(engine, depth - 1, -s, false);
+            CountLines(engine, depth - 1, -s, false, t);
             engine.UndoMove(c, r, depth);
         }
     }
     if (moved)
-        return lines;
-    return passed ? 1 : CountLines(engine, depth - 1, -s, true);
+        return;
+    if (passed) {
+        ++t.Lines;
+        if (t.Scored)
+            t.Score += engine.MaterialBalance();
+        return;
+    }
+    ++t.Passes;
+    CountLines(engine, depth - 1, -s, true, t);
 }
 
 TEST(MoveGeneration, LinesOfPlayFromTheStart)
@@ -41,9 +71,158 @@ TEST(MoveGeneration, LinesOfPlayFromTheStart)
     PrepareWorkField(engine, 9);
     // The known counts of the game; the first passes come at the ninth ply.
     const std::uint64_t expected[] = {1, 4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288};
-    for (int depth = 1; depth <= 9; ++depth)
-        EXPECT_EQ(CountLines(engine, depth, 1, false), expected[depth]) << depth;
+    for (int depth = 1; depth <= 9; ++depth) {
+        TLines t;
+        t.Scored = false;
+        CountLines(engine, depth, 1, false, t);
+        EXPECT_EQ(t.Lines, expected[depth]) << depth;
+    }
     EXPECT_TRUE(engine.WorkField == engine.Field);
 }
+
+// What a walk over a fast board found besides the counts.
+template <class TBoard>
+struct TBoardWalk {
+    TLines Found;
+    bool Consistent = true;       // the board's own check held at every node
+    bool GeneratorsAgree = true;  // both move lists and the mobility agree
+    // The move lists of the nodes on the current line, two a node, each
+    // with room for every cell.
+    std::vector<typename TBoard::TMove> Moves;
+    std::size_t Room = 0;
+};
+
+// The same walk on a fast board whose searching side is `side`; mover is +1
+// where that side moves. Every other ply makes its moves with the pieces
+// worked out ahead, as the sorted moves of the search are made.
+template <class TBoard>
+void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t side, TBoardWalk<TBoard>& w,
+               std::size_t top)
+{
+    w.Consistent = w.Consistent && board.IsConsistent();
+    if (depth == 0) {
+        ++w.Found.Lines;
+        w.Found.Score += side * board.Evaluate();
+        return;
+    }
+    typename TBoard::TMove* moves = &w.Moves[top];
+    const int count = board.GenerateMoves(mover, moves);
+    const int orderedCount = board.GenerateMovesInOrder(mover, moves + w.Room);
+    w.GeneratorsAgree = w.GeneratorsAgree && orderedCount == count && board.Mobility(mover) == count;
+    for (int i = 0; i < count; ++i) {
+        if (depth % 2 == 0)
+            board.MakeFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
+        else
+            board.Make(moves[i], mover);
+        WalkBoard(board, depth - 1, -mover, false, side, w, top + 2 * w.Room);
+        board.Unmake(moves[i], mover);
+    }
+    if (count > 0)
+        return;
+    if (passed) {
+        ++w.Found.Lines;
+        w.Found.Score += side * board.Material();
+        return;
+    }
+    ++w.Found.Passes;
+    WalkBoard(board, depth - 1, -mover, true, side, w, top + 2 * w.Room);
+}
+
+struct PerftCase {
+    const char* name;
+    const char* position;  // the computer (X) to move
+    int depth;
+    std::uint64_t lines;
+    std::uint64_t passes;
+};
+
+// Positions from random games; all but the first and the last two are played
+// to the end on every line, with passes on many of them.
+const PerftCase perftCases[] = {
+    {"Start8", "......../......../......../...XO.../...OX.../......../......../........", 7, 55092, 0},
+    {"WholeGame4", "..../.XO./.OX./....", 27, 60060, 93480},
+    {"End5", "OOO../XOXX./XXOOO/X.X../.X...", 23, 19518, 32851},
+    {"End6", ".OOXOO/.XXXOO/.XXOOO/..XXOO/.XXXO./X.XOO.", 21, 8357, 10135},
+    {"End7", "XOX.XO./XXXXXX./XXXOX../XOOXXXX/XOXOX../XXOXOX./XXOOOO.", 21, 3827, 5195},
+    {"End8", "O.XOOOOO/OXXXXXO./OOXXXXOO/OOOOOOX./OOXXXO.X/XXXXO.O./XXXOOOOX/XXX.O.O.", 21, 23533, 27872},
+    {"End10",
+     "XXXXXX.X../OOOXXXXXXX/OOXXXXX.XX/XXXXOOXXX./XXXOOOXXXX/.XOXOXXOXO/XOXOXOOXOO/XOOOOXOOOO/XOOOOOOOOO/"
+     ".OX.XXOOOO",
+     19, 2105, 2284},
+    {"End24",
+     "...OOOOOXXXXXXXXXXXXXXOX/.OOOOOXXXXXXXXXXXXXXXOOX/XO.XXXXOXOXOXXXXXXOXXXO./XOXXXOOXOOOOOXXXOXXXXXOO/"
+     "XXOXOXXXXOOOOXXXXOOXOOOO/XXXXOOXXOOOOXOXXXXXXXOOO/OXOXXOXXOOXOXXOXXXXOXOOO/OOXXOXOOXXOOXXXOXXOOOOOO/"
+     "OOOXOOOXOXXOXOXXOXOXOOOO/OOOXOOOOOOXOXXOXXOOXOOOO/OOOXOOOOOXOOXOOOOOXOOOOO/OOOXXOOXOXXOOXXXOXOOXOOO/"
+     "OOOXXXOXXOXXOOXXXOOXOOOO/OOOXXOOOOOOOXOOXOOXXXXOO/OOOXOOXXOXOXXXXOXOOXOOOO/OOOOOOOOOXXXOXXXOOOOXXOO/"
+     "OOOOOXXXOXXOXOXXXOOOXOOO/OOOOOXOOXOXXOOXXXXOOOOOO/OOXOOXXXXXXOXXOXXXXOXOOO/OOXOOOOOXXOXXOXOXOXXOOOO/"
+     "OOXOXOOXXOOXXOXOXXXXXOOO/OOOOOOXXXXXXXXOOOOXOOXOO/OOOOOOOXXXXXOOOOXOOOOXXO/OOOOOOOOXXXXXXXXXXOOXXX.",
+     17, 557, 615},
+    {"Middle8", ".O...OOO/..O..XOO/O.XOOOOO/.OXXOOOO/.OXOXXOO/XOXOOOOO/OXXXXX../.XXXXXXX", 6, 112689, 93},
+    {"Middle10",
+     "XO.OOOOO../XXOOOOOO.X/XXOOOXXOX./XXOXXOOOO./OXXXXXOO../OXXXXXOXXX/.XXXXOX.O./XXOOOO..../XX.O....../"
+     ".X.O......",
+     4, 28355, 0},
+};
+
+class Perft : public ::testing::TestWithParam<PerftCase> {
+protected:
+    TRandom random{1};
+    TReversi engine{random};
+
+    // Walks the board from the position for either searching side and holds
+    // what it found against the plain board's walk.
+    template <class TBoard>
+    void ExpectSameLines(TBoard& board, const TLines& plain)
+    {
+        const PerftCase& p = GetParam();
+        for (const std::int32_t side : {ComputerPiece, UserPiece}) {
+            board.Begin(side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
+                        engine.OrderCount);
+            board.Load(engine.WorkField);
+            const std::uint64_t hash = board.Hash();
+            TBoardWalk<TBoard> w;
+            w.Room = static_cast<std::size_t>(engine.Size) * engine.Size;
+            w.Moves.resize(2 * w.Room * (p.depth + 1));
+            WalkBoard(board, p.depth, side, false, side, w, 0);
+            EXPECT_EQ(w.Found.Lines, plain.Lines) << "side " << side;
+            EXPECT_EQ(w.Found.Passes, plain.Passes) << "side " << side;
+            EXPECT_EQ(w.Found.Score, plain.Score) << "side " << side;
+            EXPECT_TRUE(w.Consistent) << "side " << side;
+            EXPECT_TRUE(w.GeneratorsAgree) << "side " << side;
+            EXPECT_EQ(board.Hash(), hash) << "side " << side;
+            EXPECT_TRUE(board.IsConsistent()) << "side " << side;
+        }
+    }
+};
+
+TEST_P(Perft, EveryBoardCountsTheSameLines)
+{
+    const PerftCase& p = GetParam();
+    SetBoardText(engine, p.position);
+    PrepareWorkField(engine, p.depth);
+    engine.BuildMoveOrder();
+    engine.SetWeights(3);
+
+    TLines plain;
+    CountLines(engine, p.depth, ComputerPiece, false, plain);
+    EXPECT_EQ(plain.Lines, p.lines);
+    EXPECT_EQ(plain.Passes, p.passes);
+    ASSERT_TRUE(engine.WorkField == engine.Field);
+
+    TMailboxBoard cells;
+    cells.Shape(engine.Size);
+    ExpectSameLines(cells, plain);
+    if (engine.Size == 8) {
+        TBitBoard bits;
+        for (const bool vector : {true, false}) {
+            SCOPED_TRACE(vector ? "bit sets" : "bit sets without vector instructions");
+            bits.AllowVector(vector);
+            ExpectSameLines(bits, plain);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Perft, ::testing::ValuesIn(perftCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
