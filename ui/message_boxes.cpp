@@ -6,14 +6,6 @@
 
 namespace {
 
-// The texts use CR LF where a line breaks; the box wants a plain LF.
-QString boxText(const QString& text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
 // A Help button that opens its topic and leaves the box open: the button box
 // would close the box on any click, so its own connection is taken off.
 void addHelpButton(QMessageBox& box, int helpTopic, const TQtMessageBoxes::THelpViewer& helpViewer)
@@ -30,18 +22,36 @@ void addHelpButton(QMessageBox& box, int helpTopic, const TQtMessageBoxes::THelp
 
 }  // namespace
 
+QString BoxText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') {
+            shown += c;
+            continue;
+        }
+        // The other half of a pair belongs to this break.
+        if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c)
+            ++i;
+        shown += u'\n';
+    }
+    return shown;
+}
+
 TQtMessageBoxes::TQtMessageBoxes(THelpViewer helpViewer) : m_helpViewer(std::move(helpViewer)) {}
 
 void TQtMessageBoxes::ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, boxText(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, BoxText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
 bool TQtMessageBoxes::Confirm(const QString& text, int helpTopic)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle, boxText(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, BoxText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     // Enter answers Yes, as the first button of a question; Escape answers No.
     box.setDefaultButton(box.addButton(QMessageBox::Yes));
@@ -53,7 +63,7 @@ bool TQtMessageBoxes::Confirm(const QString& text, int helpTopic)
 
 void TQtMessageBoxes::Inform(const QString& text, int helpTopic)
 {
-    QMessageBox box(QMessageBox::Information, ApplicationTitle, boxText(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, ApplicationTitle, BoxText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     addHelpButton(box, helpTopic, m_helpViewer);
     box.exec();

@@ -19,6 +19,10 @@
 
 inline constexpr const char* ApplicationTitle = "Velmo Reversi";
 
+// The text as a box shows it: a carriage return and a line feed together,
+// in either order, are one line break, and so is either of them alone.
+QString BoxText(const QString& text);
+
 class TMessageBoxes {
 public:
     virtual ~TMessageBoxes() = default;

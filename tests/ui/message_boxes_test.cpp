@@ -1,10 +1,15 @@
-// The production message boxes: title, buttons, and a Help button that
-// opens its topic and leaves the box open.
+// The production message boxes: title, buttons, a Help button that opens
+// its topic and leaves the box open, and the line breaks of their texts.
 
 #include "ui/message_boxes.h"
 
+#include "temporary_folder.h"
+#include "ui/main_window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -70,6 +75,89 @@ TEST(MessageBoxes, NoticeAndInformation)
     });
     boxes.Inform("You have to pass.", 2200);
     EXPECT_EQ(topics, std::vector<int>{2200});
+}
+
+struct TBreakRow {
+    const char* Text;
+    const char* Shown;
+};
+
+class TBoxTextTest : public ::testing::TestWithParam<TBreakRow> {};
+
+TEST_P(TBoxTextTest, ShowsOneLineBreakForEachPair)
+{
+    EXPECT_EQ(BoxText(QString::fromLatin1(GetParam().Text)).toStdString(), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, TBoxTextTest,
+                         ::testing::Values(TBreakRow{"a\r\nb", "a\nb"}, TBreakRow{"a\n\rb", "a\nb"},
+                                           TBreakRow{"a\r\n\r\nb", "a\n\nb"}, TBreakRow{"a\n\r\rb", "a\n\nb"},
+                                           TBreakRow{"a\n\nb", "a\n\nb"}, TBreakRow{"a\rb\n", "a\nb\n"},
+                                           TBreakRow{"no break", "no break"}));
+
+// The rows of a picture that hold text darker than the box's background.
+std::vector<bool> inkedRows(const QImage& picture)
+{
+    std::vector<bool> rows;
+    const QRgb background = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture.width() && !inked; ++x)
+            inked = qGray(picture.pixel(x, y)) + 60 < qGray(background);
+        rows.push_back(inked);
+    }
+    return rows;
+}
+
+// Runs of inked rows (lines of text) and of blank rows between them.
+std::vector<int> runs(const std::vector<bool>& rows, bool inked)
+{
+    std::vector<int> lengths;
+    int length = 0;
+    bool started = false;
+    for (bool row : rows) {
+        started = started || row;
+        if (started && row == inked)
+            ++length;
+        else if (length > 0) {
+            lengths.push_back(length);
+            length = 0;
+        }
+    }
+    if (length > 0 && inked)
+        lengths.push_back(length);
+    return lengths;
+}
+
+TEST(MessageBoxes, ChristmasGreetingHasOneBlankLineBeforeItsThanks)
+{
+    TemporaryFolder folder;
+    TMainWindowSetup setup;
+    setup.IniFileName = folder.Write("reversi.ini", "[Logic]\nFieldSize=8\n");
+    setup.ExeFolder = folder.Path().string() + "/";
+    setup.Today = QDate(2026, 12, 25);
+    QString shown;
+    std::vector<int> lines, gaps;
+    whenOpen([&](QMessageBox& box) {
+        shown = box.text();
+        QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const QImage picture = label->grab().toImage();
+        if (const QString shots = qEnvironmentVariable("REVERSI_SHOTS"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            EXPECT_TRUE(box.grab().save(QDir(shots).filePath(QStringLiteral("greeting.png"))));
+        }
+        lines = runs(inkedRows(picture), true);
+        gaps = runs(inkedRows(picture), false);
+        box.button(QMessageBox::Ok)->click();
+    });
+    TfrmMain window(setup);
+    EXPECT_EQ(shown.toStdString(), "Dear User!\nMerry Christmas!\n\nThank you for using the Velmo Reversi.");
+    // Three lines of text: no blank line between the first two, one before the thanks.
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_LT(gaps[0], lines[0]);
+    EXPECT_GT(gaps[1], lines[0]);
 }
 
 }  // namespace
