@@ -211,14 +211,18 @@ void TfrmMain::RestoreGeometry()
     }
     move(o.Left, o.Top);
     resize(o.Width, o.Height);
-    // The panels inside the restored window: the right column leaves the
-    // board its minimum width, the score panel leaves the history at least
-    // nothing, so neither makes the window larger than it was saved.
+    // The panels inside the restored window: neither takes more than a drag
+    // of its bar could give it, so the board keeps its minimum width, the
+    // history some height, and the window the size it was saved with. The
+    // column's width sets the board's, and with it the square window's
+    // height, which the score panel then has to fit in.
     layOutPanels();
     if (o.RightWidth > 0)
-        Splitter1->SetPanelSize(std::min(o.RightWidth, width() - Splitter1->width() - panGameField->minimumWidth()));
+        Splitter1->SetPanelSize(std::min(o.RightWidth, Splitter1->LargestPanelSize()));
+    SquareGameField();
+    layOutPanels();
     if (o.ScoreHeight > 0 && !panHistory->isHidden())  // alone, the score panel fills the column
-        Splitter2->SetPanelSize(std::min(o.ScoreHeight, panRight->height() - Splitter2->height()));
+        Splitter2->SetPanelSize(std::min(o.ScoreHeight, Splitter2->LargestPanelSize()));
 }
 
 void TfrmMain::processPendingMessages()

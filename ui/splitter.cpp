@@ -66,7 +66,7 @@ void TSplitter::mouseMoveEvent(QMouseEvent* event)
     // than the neighbour can give.
     const int moved = along(event->globalPosition().toPoint()) - m_pressedAt;
     const int wanted = m_sizeAtPress + (m_place == PanelBefore ? moved : -moved);
-    SetPanelSize(std::min(wanted, panelSize() + neighbourRoom()));
+    SetPanelSize(std::min(wanted, LargestPanelSize()));
 }
 
 void TSplitter::mouseReleaseEvent(QMouseEvent* event)

@@ -25,6 +25,8 @@ public:
 
     // The panel's size along the bar's axis, kept within its limits.
     void SetPanelSize(int size);
+    // The largest size a drag of the bar could give the panel now.
+    int LargestPanelSize() const { return panelSize() + neighbourRoom(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

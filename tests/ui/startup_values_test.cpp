@@ -119,6 +119,9 @@ TEST_P(TStartupValuesTest, OpensAPlayableBoardOnTheScreen)
     else
         EXPECT_NEAR(Window->geometry().center().x(), screen.center().x(), 2);
     EXPECT_LE(Window->panScore->height(), Window->panRight->height());
+    if (Window->panHistory->isVisible()) {
+        EXPECT_GE(Window->panHistory->height(), 80);
+    }
     EXPECT_EQ(Window->panGameField->x() + Window->panGameField->width() + Window->Splitter1->width(),
               Window->panRight->x());
 
