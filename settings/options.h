@@ -4,14 +4,14 @@
 // closes. In between the settings live only here: every part of the game
 // reads and writes the public fields directly.
 //
-// Loading reads each key with its default from the constant tables of
-// settings_tables.h; the colour-depth-dependent defaults (lighting, grid and
-// colour scheme) take the screen's bits per pixel, which the window measures
-// first. Values are taken as read, with two exceptions that would stall the
-// game: a Level outside -3..11 is brought to the nearer end of that range (a
-// deeper search would keep the computer thinking for minutes, or for ever),
-// and a Delay above 5000 ms is lowered to 5000. A negative Delay stays; it
-// waits no more than 0 does.
+// Loading and saving go through the rows of settings_rows.h, one per
+// setting, with the key, its default and its field; the colour-depth-
+// dependent defaults (lighting, grid and colour scheme) take the screen's
+// bits per pixel, which the window measures first. Values are taken as read,
+// with two exceptions that would stall the game: a Level outside -3..11 is
+// brought to the nearer end of that range (a deeper search would keep the
+// computer thinking for minutes, or for ever), and a Delay above 5000 ms is
+// lowered to 5000. A negative Delay stays; it waits no more than 0 does.
 //
 // Saving writes the keys in a fixed order, so a first save creates the
 // sections Logic, View, Sound, Color in that order; keys and sections the

@@ -11,6 +11,7 @@
 #include "file_size_limit.h"
 #include "options.h"
 #include "options_observer.h"
+#include "settings_rows.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -186,6 +187,28 @@ TEST(Options, SettersAndLoadTellTheWindow)
     EXPECT_FALSE(Options.SoundOn);
     EXPECT_STREQ(SoundHintText(true), "Sound is on");
     EXPECT_STREQ(SoundHintText(false), "Sound is off");
+}
+
+// Each key stands once in the table, as the file matches keys without
+// regard to case, and each row reads, puts and writes one type of value.
+TEST(Options, EveryRowHasItsOwnKeyAndOneType)
+{
+    const std::vector<TSettingRow>& Rows = SettingRows();
+    auto Folded = [](const TSettingRow& Row) {
+        std::string Name = std::string(Row.Section) + "/" + Row.Key;
+        for (char& C : Name)
+            C = char(std::tolower(static_cast<unsigned char>(C)));
+        return Name;
+    };
+    TOptions Options("unused.ini");
+    for (std::size_t I = 0; I < Rows.size(); ++I) {
+        for (std::size_t J = 0; J < I; ++J)
+            EXPECT_NE(Folded(Rows[I]), Folded(Rows[J]));
+        const std::size_t Type = Rows[I].Default(8).index();
+        EXPECT_EQ(Rows[I].Default(24).index(), Type) << Rows[I].Key;
+        EXPECT_EQ(Rows[I].Get(Options, TWindowGeometry{}).index(), Type) << Rows[I].Key;
+        Rows[I].Put(Options, Rows[I].Default(24));
+    }
 }
 
 class OptionsSave : public testing::Test {
