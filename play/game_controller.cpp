@@ -80,31 +80,31 @@ void TfrmMain::NewGame()
     }
     // 3. The new game is certain.
     PlayEventSound(SoundEvent::New);
-    // 4.-5. Sides and hints.
+    // 4. Sides and hints.
     ComputerSide = 1;
     UserSide = -1;
     HintsVisible = true;
-    // 6.-8. The starting position, the cursor in the centre, the board redrawn.
+    // 5. The starting position, the cursor in the centre, the board redrawn.
     m_reversi->SetInitialPosition(m_options->InitPos);
     CursorColumn = CursorRow = m_reversi->Size / 2;
     UpdateFieldLayout();
     RepaintGameField();
-    // 9.-10. A fresh history.
+    // 6. A fresh history.
     ClearHistory();
     AddHistoryLine(NewGameLine);
     AddHistoryLine(FieldSizeLine(FieldSizeInPlayText()));
     m_historyCounters = THistoryCounters{};
-    // 11. Counts, score and status line.
+    // 7. Counts, score and status line.
     UpdateCounts();
     ScoreScale = 8;
     ShowScore();
     ShowStatus();
-    // 12. The flags of a fresh game.
+    // 8. The flags of a fresh game.
     SetFirstMoveAllowed(true);
     GameOver = false;
     SetPassNeeded(false);
     ComputerMovedFirst = false;
-    // 13.
+    // 9. The status line asks for the user's move.
     SetStatusText(YourMoveText);
     CheckTurnState();
 }
@@ -117,7 +117,7 @@ void TfrmMain::AskNewGame()
 
 void TfrmMain::UserMove(int Column, int Row)
 {
-    // 1.-2. No move after the end of a game or during the computer's turn.
+    // 1. No move after the end of a game or during the computer's turn.
     if (GameOver) {
         AskNewGame();
         return;
@@ -126,9 +126,9 @@ void TfrmMain::UserMove(int Column, int Row)
         m_messageBoxes->ShowMessage(StillThinkingNotice);
         return;
     }
-    // 3. Any request to move ends the chance to let the computer move first.
+    // 2. Any request to move ends the chance to let the computer move first.
     SetFirstMoveAllowed(false);
-    // 4. A legal move is played, recorded and answered by the computer.
+    // 3. A legal move is played, recorded and answered by the computer.
     if (m_reversi->TryPlayMove(Column, Row, UserSide)) {
         PlayEventSound(SoundEvent::HumanMove);
         RecordMove(!ComputerMovedFirst, Column, Row);
@@ -142,7 +142,7 @@ void TfrmMain::UserMove(int Column, int Row)
         CheckTurnState();
         return;
     }
-    // 5. An illegal one is refused with a sound and a comment.
+    // 4. An illegal one is refused with a sound and a comment.
     PlayEventSound(SoundEvent::Error);
     SetStatusText(IllegalMoveText(Column, Row));
     if (PassNeeded)
@@ -152,7 +152,7 @@ void TfrmMain::UserMove(int Column, int Row)
 
 void TfrmMain::ComputerTurn(int Side)
 {
-    // 1.-3. The turn begins: no first move any more, busy, the clock running.
+    // 1. The turn begins: no first move any more, busy, the clock running.
     SetFirstMoveAllowed(false);
     Thinking = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -160,12 +160,12 @@ void TfrmMain::ComputerTurn(int Side)
     clock.start();
     StopRequested = false;
 
-    // 4. The search; it lets events through, so the game may change under it.
+    // 2. The search; it lets events through, so the game may change under it.
     int column = 0;
     int row = 0;
     const bool found = m_reversi->FindMove(column, row, m_options->Level, Side);
 
-    // 5.-7. Unless the turn was stopped: the move, or the computer's pass, or the end.
+    // 3. Unless the turn was stopped: the move, or the computer's pass, or the end.
     if (!StopRequested) {
         if (found) {
             // The move enters the history before the wait and before the board shows it.
@@ -203,12 +203,12 @@ void TfrmMain::ComputerTurn(int Side)
         }
     }
 
-    // 8. Every turn ends here, however it went.
+    // 4. Every turn ends here, however it went.
     Thinking = false;
     QApplication::restoreOverrideCursor();
     CheckTurnState();
 
-    // 9. Now and then, later in the game, the face smiles.
+    // 5. Now and then, later in the game, the face smiles.
     if (m_historyCounters.MovePairNumber > 5 && m_random->Random() > 0.9) {
         QCoreApplication::processEvents();
         AnimateSmile(pbLeftSmile);

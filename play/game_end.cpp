@@ -10,15 +10,15 @@
 
 void TfrmMain::FinishGame()
 {
-    // 1.-3. The game is over; nobody has to pass any more.
+    // 1. The game is over; nobody has to pass any more.
     GameOver = true;
     SetPassNeeded(false);
     SetStatusText(GameIsOverText);
-    // 4. The pieces on the board decide.
+    // 2. The pieces on the board decide.
     UpdateCounts();
     const TGameResult result = GameResultOf(ComputerCount, UserCount);
-    // 5.-7. The result line, its sound, then the message, which waits for OK
-    //       while the sound plays.
+    // 3. The result line, its sound, then the message, which waits for OK
+    //    while the sound plays.
     AddHistoryLine(ResultLine(ComputerCount, UserCount));
     switch (result) {
     case TGameResult::ComputerWon: PlayEventSound(SoundEvent::Loss); break;

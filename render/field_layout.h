@@ -41,10 +41,10 @@ struct FieldLayout {
     int FieldLeft = 0;
     int FieldTop = 0;
     int PieceMargin = 0;
-    int HintRadius = 0;   // d
-    int CursorOuter = 0;  // l
-    int CursorInner = 0;  // w
-    int ShadowInset = 0;  // A
+    int HintRadius = 0;   // a move hint's half width, from the cell's centre
+    int CursorOuter = 0;  // the cursor ring's outer edge, inset from the cell's sides
+    int CursorInner = 0;  // the cursor ring's inner edge, inset from the cell's sides
+    int ShadowInset = 0;  // a piece shadow's top-left corner, inside the cell
     int FrameLeft = 0;
     int FrameTop = 0;
     int FrameRight = 0;   // the frame's last column

@@ -25,7 +25,7 @@ TColor ShadeRGB(int R, int G, int B, float Factor)
         Factor = -1.0f;
     else if (Factor > 1.0f)
         Factor = 1.0f;
-    // 2./3. Lighten toward white or darken toward black.
+    // 2. Lighten toward white or darken toward black.
     if (Factor >= 0.0f)
         return RGBColor(lighten(R, Factor), lighten(G, Factor), lighten(B, Factor));
     return RGBColor(darken(R, Factor), darken(G, Factor), darken(B, Factor));
@@ -45,7 +45,7 @@ TColor ShadeAlongDiameter(int Pos, int From, int To, TColor Color, float Base, f
     const long long d = Pos - c;
     if (d * d >= static_cast<long long>(r) * r)
         return Color & 0x00FFFFFF;
-    // 3./4. Height of the sphere above the point and its light factor.
+    // 3. Height of the sphere above the point and its light factor.
     const float z = float(std::sqrt(double(static_cast<long long>(r) * r - d * d)));
     const float f = float(double(Amplitude) * LightK * (double(c - Pos) + z) / r + Base);
     return ShadeColor(Color, f);

@@ -39,20 +39,20 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
 {
     PieceImages result;
     const int g = grid ? 1 : 0;
-    // 1./2. Scratch image and mask of one cell.
+    // 1. Scratch image and mask of one cell.
     QImage image = makeCanvasImage(f.CellWidth, f.CellHeight);
     QImage mask = makeCanvasImage(f.CellWidth, f.CellHeight);
     TCanvas draw(image);
     TCanvas cut(mask);
 
-    // 3. Mask of the pieces.
+    // 2. Mask of the pieces.
     cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
     cut.setPenColor(BlackColor);
     ellipse(cut, pieceBox(f, g));
 
-    // 4./5. The computer's and the user's piece.
+    // 3. The computer's and the user's piece.
     const TColor pieceColours[2] = {colours.Computer, colours.Human};
     for (int i = 0; i < 2; ++i) {
         if (light) {
@@ -65,7 +65,7 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
         result.Images[size_t(i)] = masked(image, mask);
     }
 
-    // 6. The move hint.
+    // 4. The move hint.
     cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
@@ -79,7 +79,7 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     }
     result.Images[HintImage] = masked(image, mask);
 
-    // 7. The cursor ring: the outer disc less the inside of the inner one.
+    // 5. The cursor ring: the outer disc less the inside of the inner one.
     cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
@@ -91,6 +91,5 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     ellipse(draw, cursorOuterBox(f, g));
     ellipse(draw, cursorInnerBox(f, g));
     result.Images[CursorImage] = masked(image, mask);
-    // 8. The scratch images go with this scope.
     return result;
 }

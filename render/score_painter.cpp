@@ -6,15 +6,15 @@
 ScoreChart computeScoreChart(int width, int height, int computerCount, int userCount, int scoreScale)
 {
     ScoreChart chart;
-    // 2. The scale follows the highest count.
+    // 1. The scale follows the highest count.
     chart.ScoreScale = std::max({scoreScale, computerCount, userCount});
-    // 3. Bar width, gap, cap depth and the pieces-to-pixels divisor.
+    // 2. Bar width, gap, cap depth and the pieces-to-pixels divisor.
     const int b = (3 * width) / 10;
     const int s = (width - 2 * b) / 4;
     const int e = b / 4;
     const int q = std::max(chart.ScoreScale, (height - e) / 4);
     const auto top = [&](int count) { return (height - e) - ((height - e) * count) / q; };
-    // 4./5. One bar per side that has pieces.
+    // 3. One bar per side that has pieces.
     chart.Computer = {computerCount > 0, s, top(computerCount), s + b, height};
     chart.User = {userCount > 0, width / 2 + s, top(userCount), width / 2 + s + b, height};
     return chart;
@@ -36,7 +36,7 @@ int paintScore(TCanvas& canvas, const ScoreScene& scene)
     // 1. Background.
     canvas.setBrushColor(scene.Background);
     canvas.fillRect(0, 0, w, h);
-    // 2.-5. The bars.
+    // 2. The bars.
     const ScoreChart chart = computeScoreChart(w, h, scene.ComputerCount, scene.UserCount, scene.ScoreScale);
     const ScoreBar* bars[2] = {&chart.Computer, &chart.User};
     const TColor fills[2] = {scene.Computer, scene.Human};
@@ -44,24 +44,23 @@ int paintScore(TCanvas& canvas, const ScoreScene& scene)
         if (bars[i]->Shown)
             DrawScoreBar(canvas, bars[i]->X1, bars[i]->YTop, bars[i]->X2, bars[i]->YBottom, fills[i], scene.ChipBorder,
                          scene.LightEffect);
-    // 6. Copying to the screen is the window's.
-    return chart.ScoreScale;
+    return chart.ScoreScale;  // the window copies the picture to the screen
 }
 
 void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor fill, TColor border, bool lightEffect)
 {
-    // 1./2. Cap depth and the minimum height.
+    // 1. Cap depth and the minimum height.
     const CylinderShape shape = cylinderShape(x1, yTop, x2, yBottom);
     const int c = shape.CapHalfDepth;
     yTop = shape.YTop;
     if (lightEffect) {
-        // 3.1 The top face in the shade of the cylinder's middle.
+        // 2.1 The top face in the shade of the cylinder's middle.
         const int cx = (x1 + x2) / 2;
         const TColor top = ShadeAlongDiameter(cx, x1, x2, fill, 0.0f, 0.6f);
         canvas.setBrushColor(top);
         canvas.setPenColor(top);
         canvas.ellipse(x1, yTop, x2, yTop + 2 * c);
-        // 3.2 The body column by column, each from the top face's lower arc
+        // 2.2 The body column by column, each from the top face's lower arc
         // to the lower arc of the bottom, shaded across the diameter.
         for (int x = x1; x < x2; ++x) {
             const double t = double(x - cx) * c / double(cx - x1 + 1);
@@ -72,17 +71,17 @@ void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor
         }
         return;
     }
-    // 4.1 Flat: the bottom cap.
+    // 3.1 Flat: the bottom cap.
     canvas.setBrushColor(fill);
     canvas.setPenColor(border);
     canvas.ellipse(x1, yBottom - 2 * c, x2, yBottom);
-    // 4.2 The body without outline.
+    // 3.2 The body without outline.
     canvas.fillRect(x1, yTop + c, x2, yBottom - c);
-    // 4.3 The two side lines.
+    // 3.3 The two side lines.
     canvas.moveTo(x1, yTop + c);
     canvas.lineTo(x1, yBottom - c);
     canvas.moveTo(x2, yTop + c);
     canvas.lineTo(x2, yBottom - c);
-    // 4.4 The top face over the body's upper end.
+    // 3.4 The top face over the body's upper end.
     canvas.ellipse(x1, yTop, x2, yTop + 2 * c);
 }

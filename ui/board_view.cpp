@@ -34,7 +34,7 @@ void TfrmMain::UpdateFieldLayout()
         return;
     }
     Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), m_reversi->Size);
-    // 2.-8. The four piece images, shaded once for this layout.
+    // 2. The four piece images, shaded once for this layout.
     const auto& colors = m_options->Colors;
     imPieces =
         buildPieceImages(Field, {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder]},
@@ -51,7 +51,7 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     // 1. The first paint may come before any layout.
     if (imPieces.isEmpty())
         UpdateFieldLayout();
-    // 2.-7. The whole field into an off-screen picture.
+    // 2. The whole field into an off-screen picture.
     const auto& colors = m_options->Colors;
     BoardScene scene;
     scene.Layout = Field;
@@ -77,7 +77,7 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     canvas.fillRect(0, 0, image.width(), image.height());
     if (m_reversi->Size > 0)
         paintBoard(canvas, scene);
-    // 8. Onto the screen in one copy.
+    // 3. Onto the screen in one copy.
     canvas.copyTo(target);
 }
 
@@ -88,7 +88,7 @@ void TfrmMain::pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
         return;
     // 2. The cursor ring goes with the next repaint.
     CursorShown = false;
-    // 3.-4. The cell under the pointer, if it is on the board.
+    // 3. The cell under the pointer, if it is on the board.
     FieldLayout board = Field;
     board.N = m_reversi->Size;
     int column = 0, row = 0;

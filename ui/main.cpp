@@ -51,10 +51,10 @@ int main(int argc, char* argv[])
     if (early.Action == TCommandLine::TAction::PrintVersion || early.Action == TCommandLine::TAction::PrintHelp)
         return answerCommandLine(early);
 
-    // 1. Initialise the application, which takes Qt's own options out of
-    //    the arguments; what is left must be the game's. 2. Its title;
-    //    3. its help file is "Reversi.hlp" beside the executable (the main
-    //    window opens it).
+    // 1. The application, which takes Qt's own options out of the
+    //    arguments; what is left must be the game's. Then its title, version,
+    //    desktop name and icon. Its help file is "Reversi.hlp" beside the
+    //    executable, which the main window opens.
     QApplication application(argc, argv);
     const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
     if (const int exitCode = answerCommandLine(line); exitCode >= 0)
@@ -67,14 +67,14 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("velmo-reversi"));
     QApplication::setWindowIcon(programIcon());
 
-    // 4. The main window: settings, first game and greeting come before it shows.
+    // 2. The main window: settings, first game and greeting come before it shows.
     TfrmMain frmMain(setup);
 
-    // 5. The Preferences dialog, hidden; the main window owns it, and it
+    // 3. The Preferences dialog, hidden; the main window owns it, and it
     //    lives for the whole run and goes just before the main window.
     CreateOptionsDialog(frmMain);
     frmMain.show();
 
-    // 6. The event loop runs until the main window has closed.
+    // 4. The event loop runs until the main window has closed.
     return application.exec();
 }

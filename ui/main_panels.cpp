@@ -163,9 +163,9 @@ void TfrmMain::UpdatePanels()
     const TOptions& o = *m_options;
     layOutPanels();
     const int column = Splitter1->width() + panRight->width();
-    // 1.-2. The right column comes and goes with the window's width, so the
-    //       board keeps its size; in a size the window manager holds the
-    //       board takes or gives the room instead.
+    // 1. The right column comes and goes with the window's width, so the
+    //    board keeps its size; in a size the window manager holds the
+    //    board takes or gives the room instead.
     const bool wanted = o.ScorePanel || o.HistoryPanel;
     if (wanted == panRight->isHidden()) {
         const int target = width() + (wanted ? column : -column);
@@ -175,34 +175,34 @@ void TfrmMain::UpdatePanels()
         if (!sizeHeldByWindowManager())
             resize(target, height());
     }
-    // 3. Toolbar and status bar.
+    // 2. Toolbar and status bar.
     mnToolbar->setChecked(o.ToolBar);
     ToolBar1->setVisible(o.ToolBar);
     mnStatusbar->setChecked(o.StatusBar);
     statusBar()->setVisible(o.StatusBar);
-    // 4. The history's check marks.
+    // 3. The history's check marks.
     for (QAction* history : {mnHistory, mnpHistory1, mnpHistory2, mnpHistory3})
         history->setChecked(o.HistoryPanel);
-    // 5. A returning history brings the score panel back at its minimum height.
+    // 4. A returning history brings the score panel back at its minimum height.
     if (o.HistoryPanel && panHistory->isHidden()) {
         panScore->hide();
         Splitter2->SetPanelSize(1);
     }
-    // 6. The history; without it the score panel fills the column.
+    // 5. The history; without it the score panel fills the column.
     panHistory->setVisible(o.HistoryPanel);
     if (!o.HistoryPanel) {
         panScore->setMinimumHeight(ScoreMinimum);
         panScore->setMaximumHeight(QWIDGETSIZE_MAX);
     }
-    // 7. The splitter between them shows only with both.
+    // 6. The splitter between them shows only with both.
     Splitter2->setVisible(o.ScorePanel && o.HistoryPanel);
-    // 8. The score panel and its check marks.
+    // 7. The score panel and its check marks.
     panScore->setVisible(o.ScorePanel);
     for (QAction* score : {mnScore, mnpScore1, mnpScore2, mnpScore3})
         score->setChecked(o.ScorePanel);
-    // 9. The New Game button at the bottom of the score panel.
+    // 8. The New Game button at the bottom of the score panel.
     panButtons->setVisible(o.ButtonPanel);
-    // 10. The square board.
+    // 9. The square board.
     SquareGameField();
 }
 

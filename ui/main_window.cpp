@@ -153,28 +153,26 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15));
     menuBar()->setFont(menuFont);
 
-    // 3.-4. The settings, whose defaults depend on the screen's colour depth.
+    // 3. The settings, whose defaults depend on the screen's colour depth.
     const QScreen* screen = QGuiApplication::primaryScreen();
     ColourDepth = setup.ColourDepth > 0 ? setup.ColourDepth : (screen ? screen->depth() : 24);
     m_options->SetObserver(this);
     m_options->SetPlayer(m_mediaPlayer.get());
     m_options->LoadFromIni(ColourDepth);
 
-    // 5. The board and score paint boxes paint every pixel themselves (set
-    //    where they are made).
-    // 6. The window follows the settings.
+    // 4. The window follows the settings.
     ApplyOptions();
 
-    // 7. The saved geometry, when it fits the screen.
+    // 5. The saved geometry, when it fits the screen.
     RestoreGeometry();
 
-    // 8. Before the first game anything may start it.
+    // 6. Before the first game anything may start it.
     GameOver = false;
     SetFirstMoveAllowed(true);
     SetPassNeeded(false);
     CursorShown = false;
 
-    // 9. The engine reports to the window; its first size starts the first game.
+    // 7. The engine reports to the window; its first size starts the first game.
     m_reversi->OnSizeChanged = [this] { NewGame(); };
     m_reversi->OnProcessMessages = [this] { processPendingMessages(); };
     m_reversi->OnProgress = [this](const std::string& text) {
@@ -189,8 +187,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     m_reversi->SetSize(std::max(m_options->FieldSize, MinFieldSize));
     CheckTurnState();
 
-    // 10. The generator was seeded from the clock when it was made (step 1).
-    // 11. The Christmas greeting.
+    // 8. The Christmas greeting.
     ShowGreeting();
 }
 

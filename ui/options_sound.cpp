@@ -54,18 +54,18 @@ void TfrmOptions::Browse(bool FromButton)
             m_main.MessageBoxes().ShowMessage(NoEventSelected);
         return;
     }
-    // 2.-3. The title, and the row's file preset by the file-name rule.
+    // 2. The title, and the row's file preset by the file-name rule.
     OpenDialog.Title = QStringLiteral("Opening sound file for %1 event").arg(row->text(0));
     OpenDialog.FileName = QString::fromStdString(SoundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
-    // 4. A cancelled dialog changes nothing.
+    // 3. A cancelled dialog changes nothing.
     if (!OpenDialog.Execute(this))
         return;
-    // 5. A file beside the game is kept by its bare name, any other by its full path.
+    // 4. A file beside the game is kept by its bare name, any other by its full path.
     const QFileInfo chosen(OpenDialog.FileName);
     const QString exeFolder = QDir::cleanPath(QString::fromStdString(m_main.ExeFolder()));
     const bool besideGame = QDir::cleanPath(chosen.absolutePath()) == exeFolder;
     row->setText(1, besideGame ? chosen.fileName() : chosen.absoluteFilePath());
-    // 6. A chosen file is meant to play.
+    // 5. A chosen file is meant to play.
     row->setCheckState(0, Qt::Checked);
 }
 

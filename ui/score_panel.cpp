@@ -129,7 +129,7 @@ void TfrmMain::RepaintScore()
 
 void TfrmMain::pbScorePaint(QPainter& target)
 {
-    // 1.-5. Background and bars into an off-screen picture.
+    // 1. Background and bars into an off-screen picture.
     const auto& colors = m_options->Colors;
     ScoreScene scene;
     scene.ComputerCount = ComputerCount;
@@ -143,7 +143,7 @@ void TfrmMain::pbScorePaint(QPainter& target)
     QImage image = makeCanvasImage(pbScore->width(), pbScore->height());
     TCanvas canvas(image);
     ScoreScale = paintScore(canvas, scene);
-    // 6. Onto the screen in one copy.
+    // 2. Onto the screen in one copy.
     canvas.copyTo(target);
 }
 
