@@ -178,4 +178,26 @@ TEST_F(TWindowFitTest, RightColumnComingAndGoingLeavesAMaximisedWindowAlone)
     expectSquareBoardCentred();
 }
 
+// A window manager that keeps its own height answers the square rule's
+// request by putting that height back; the rule then lets it stand instead
+// of asking again and again.
+TEST_F(TWindowFitTest, HeightGivenBackAfterTheSquareRuleStands)
+{
+    StartShown();
+    const QSize square = Window->size();
+    const QSize held(square.width(), square.height() + 60);
+    Window->resize(held);  // the window manager's height
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window->size(), square);  // the rule asked for its own
+    Window->resize(held);               // and the window manager put its own back
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window->size(), held);
+    expectSquareBoardCentred();
+
+    // A new width is a new start: the rule squares the panel again.
+    Window->resize(square.width() - 40, held.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
+}
+
 }  // namespace
