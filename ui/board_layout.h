@@ -11,7 +11,7 @@
 #include <functional>
 
 // The largest square inside `area`, centred in it.
-QRect centredSquare(const QRect& area);
+QRect CentredSquare(const QRect& area);
 
 class TBoardLayout : public QLayout {
 public:

@@ -222,7 +222,7 @@ void TfrmMain::SquareGameField()
     if (std::exchange(m_sizeWasHeld, false))
         return;
     const int wanted = panGameField->width() + height() - panGameField->height();
-    const int h = fittedWindowHeight(wanted, frameGeometry(), height(), freeScreenArea());
+    const int h = FittedWindowHeight(wanted, frameGeometry(), height(), freeScreenArea());
     if (h == height())
         return;
     // A window manager that keeps its own height puts the window back where
@@ -240,7 +240,7 @@ bool TfrmMain::sizeHeldByWindowManager() const
         return true;
     // Tiled beside another window or maximised only vertically, unless the
     // square rule itself made the window that tall.
-    return height() != m_squaredHeight && fillsFreeHeight(frameGeometry(), freeScreenArea());
+    return height() != m_squaredHeight && FillsFreeHeight(frameGeometry(), freeScreenArea());
 }
 
 QRect TfrmMain::freeScreenArea() const

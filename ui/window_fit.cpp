@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-int fittedWindowHeight(int wanted, const QRect& frame, int height, const QRect& available)
+int FittedWindowHeight(int wanted, const QRect& frame, int height, const QRect& available)
 {
     if (available.isEmpty())
         return wanted;
@@ -13,7 +13,7 @@ int fittedWindowHeight(int wanted, const QRect& frame, int height, const QRect& 
     return std::min(wanted, room - decorations);
 }
 
-bool fillsFreeHeight(const QRect& frame, const QRect& available)
+bool FillsFreeHeight(const QRect& frame, const QRect& available)
 {
     return !available.isEmpty() && frame.height() >= available.height();
 }

@@ -129,7 +129,7 @@ BoardShot readBoard(const QImage& img)
 }
 
 // The game's window as the window manager sees it.
-struct WindowView {
+struct TWindowView {
     QRect client;   // the window without its frame, on the screen
     QMargins edge;  // the frame the window manager draws around it
     QString state;  // its _NET_WM_STATE
@@ -141,9 +141,9 @@ QString gameWindow()
     return run("xdotool", {"search", "--onlyvisible", "--name", "^Velmo Reversi$"}).section('\n', 0, 0);
 }
 
-WindowView viewOf(const QString& id)
+TWindowView viewOf(const QString& id)
 {
-    WindowView v;
+    TWindowView v;
     int x = 0, y = 0, w = 0, h = 0;
     for (QString line : run("xwininfo", {"-id", id}).split('\n')) {
         line = line.trimmed();
@@ -166,14 +166,14 @@ WindowView viewOf(const QString& id)
 }
 
 // A state the window manager can put the window in, as wmctrl names it.
-struct HeldState {
+struct THeldState {
     const char* Name;
     const char* Properties;  // for wmctrl -b add,... and remove,...
     QStringList Atoms;       // what _NET_WM_STATE then holds
     bool FillsScreen;        // the frame covers the whole screen, not only its height
 };
 
-const HeldState HeldStates[] = {
+const THeldState HeldStates[] = {
     {"maximised",
      "maximized_vert,maximized_horz",
      {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
@@ -182,7 +182,7 @@ const HeldState HeldStates[] = {
     {"full screen", "fullscreen", {"_NET_WM_STATE_FULLSCREEN"}, true},
 };
 
-bool holds(const WindowView& v, const HeldState& s)
+bool holds(const TWindowView& v, const THeldState& s)
 {
     for (const QString& atom : s.Atoms)
         if (!v.state.contains(atom))
@@ -191,9 +191,9 @@ bool holds(const WindowView& v, const HeldState& s)
 }
 
 // Has the window manager put the window in `s` and the game laid out the board for it?
-bool settledIn(const QString& id, const HeldState& s, const QRect& screen)
+bool settledIn(const QString& id, const THeldState& s, const QRect& screen)
 {
-    const WindowView v = viewOf(id);
+    const TWindowView v = viewOf(id);
     if (!holds(v, s))
         return false;
     const QRect frame = v.frame();
@@ -203,16 +203,16 @@ bool settledIn(const QString& id, const HeldState& s, const QRect& screen)
     return cells.isValid() && v.client.contains(cells) && std::abs(cells.width() - cells.height()) <= 1;
 }
 
-void checkHeldState(const QString& id, const HeldState& s, const QRect& screen)
+void checkHeldState(const QString& id, const THeldState& s, const QRect& screen)
 {
     SCOPED_TRACE(s.Name);
-    const WindowView normal = viewOf(id);
+    const TWindowView normal = viewOf(id);
     ASSERT_TRUE(normal.client.isValid());
     run("wmctrl", {"-i", "-r", id, "-b", QStringLiteral("add,") + s.Properties});
     const bool settled = waitFor([&] { return settledIn(id, s, screen); }, 10000);
     const QImage shot = screenshot();
     shot.save(QStringLiteral(E2E_SHOT_DIR "/e2e-%1.png").arg(QString(s.Name).replace(' ', '-')));
-    const WindowView held = viewOf(id);
+    const TWindowView held = viewOf(id);
     EXPECT_TRUE(settled) << "state " << held.state.toStdString() << ", frame " << held.frame().width() << "x"
                          << held.frame().height() << "+" << held.frame().x() << "+" << held.frame().y();
 
@@ -244,7 +244,7 @@ void checkHeldState(const QString& id, const HeldState& s, const QRect& screen)
     run("wmctrl", {"-i", "-r", id, "-b", QStringLiteral("remove,") + s.Properties});
     const bool restored = waitFor(
         [&] {
-            const WindowView v = viewOf(id);
+            const TWindowView v = viewOf(id);
             return !holds(v, s) && v.client.size() == normal.client.size();
         },
         10000);
@@ -331,7 +331,7 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     const QString id = gameWindow();
     ASSERT_FALSE(id.isEmpty()) << "the game's window was not found";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    for (const HeldState& state : HeldStates)
+    for (const THeldState& state : HeldStates)
         checkHeldState(id, state, screen);
 
     // 5. Close through the exit question and answer Yes.

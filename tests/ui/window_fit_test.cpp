@@ -17,7 +17,7 @@
 
 namespace {
 
-struct TFitCase {
+struct HeightRow {
     const char* Name;
     int Wanted;
     QRect Frame;
@@ -29,34 +29,34 @@ struct TFitCase {
 // bar of 20 and borders of 5, so a frame is 30 higher than its window.
 const QRect FreeArea(0, 40, 1000, 700);
 
-class TFittedHeightTest : public ::testing::TestWithParam<TFitCase> {};
+class TFittedHeightTest : public ::testing::TestWithParam<HeightRow> {};
 
 TEST_P(TFittedHeightTest, KeepsTheFrameInsideTheFreeArea)
 {
-    const TFitCase& c = GetParam();
-    EXPECT_EQ(fittedWindowHeight(c.Wanted, c.Frame, c.Height, FreeArea), c.Fitted);
+    const HeightRow& c = GetParam();
+    EXPECT_EQ(FittedWindowHeight(c.Wanted, c.Frame, c.Height, FreeArea), c.Fitted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Heights, TFittedHeightTest,
-    ::testing::Values(TFitCase{"FitsAsWanted", 500, QRect(10, 100, 600, 430), 400, 500},
-                      TFitCase{"StopsAtTheBottom", 800, QRect(10, 100, 600, 430), 400, 740 - 100 - 30},
-                      TFitCase{"FrameAtTheTop", 900, QRect(10, 40, 600, 430), 400, 700 - 30},
-                      TFitCase{"AboveTheAreaNoTallerThanIt", 900, QRect(10, 0, 600, 430), 400, 700 - 30},
-                      TFitCase{"PartlyBelowComesBack", 500, QRect(10, 600, 600, 430), 400, 740 - 600 - 30}),
+    ::testing::Values(HeightRow{"FitsAsWanted", 500, QRect(10, 100, 600, 430), 400, 500},
+                      HeightRow{"StopsAtTheBottom", 800, QRect(10, 100, 600, 430), 400, 740 - 100 - 30},
+                      HeightRow{"FrameAtTheTop", 900, QRect(10, 40, 600, 430), 400, 700 - 30},
+                      HeightRow{"AboveTheAreaNoTallerThanIt", 900, QRect(10, 0, 600, 430), 400, 700 - 30},
+                      HeightRow{"PartlyBelowComesBack", 500, QRect(10, 600, 600, 430), 400, 740 - 600 - 30}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(FittedHeight, NoScreenPutsNoLimit)
 {
-    EXPECT_EQ(fittedWindowHeight(5000, QRect(0, 0, 600, 430), 400, QRect()), 5000);
-    EXPECT_FALSE(fillsFreeHeight(QRect(0, 0, 600, 5000), QRect()));
+    EXPECT_EQ(FittedWindowHeight(5000, QRect(0, 0, 600, 430), 400, QRect()), 5000);
+    EXPECT_FALSE(FillsFreeHeight(QRect(0, 0, 600, 5000), QRect()));
 }
 
 TEST(FillsFreeHeight, OnlyTheFrameHeightCounts)
 {
-    EXPECT_TRUE(fillsFreeHeight(QRect(10, 40, 600, 700), FreeArea));
-    EXPECT_TRUE(fillsFreeHeight(QRect(10, 300, 600, 700), FreeArea));  // its place not yet known
-    EXPECT_FALSE(fillsFreeHeight(QRect(10, 40, 600, 699), FreeArea));
+    EXPECT_TRUE(FillsFreeHeight(QRect(10, 40, 600, 700), FreeArea));
+    EXPECT_TRUE(FillsFreeHeight(QRect(10, 300, 600, 700), FreeArea));  // its place not yet known
+    EXPECT_FALSE(FillsFreeHeight(QRect(10, 40, 600, 699), FreeArea));
 }
 
 class TWindowFitTest : public TWindowTest {
