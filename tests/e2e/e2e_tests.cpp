@@ -5,8 +5,9 @@
 // window manager maximise the window, maximise it only vertically (as tiling
 // does) and put it in full screen, each time checking that the window stays
 // on the screen with a square board in the middle of its panel and that
-// leaving the state gives the old size back, then closes the window through
-// the exit question and checks that the settings file was written.
+// leaving the state gives the old size back; then snaps it wide, where the
+// square rule must stop at the bottom of the screen; then closes the window
+// through the exit question and checks that the settings file was written.
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,31 @@ bool settledIn(const QString& id, const THeldState& s, const QRect& screen)
     return cells.isValid() && v.client.contains(cells) && std::abs(cells.width() - cells.height()) <= 1;
 }
 
+// The board on the screen is square, in the middle of the panel left of the
+// right column, with the panel's colour beside it on its longer side.
+void checkBoardInPanel(const QImage& shot, const QRect& client)
+{
+    const QRect cells = readBoard(shot).cells;
+    ASSERT_TRUE(cells.isValid());
+    EXPECT_LE(std::abs(cells.width() - cells.height()), 1);
+    const QRect panel(client.left(), cells.top(), client.width() - RightColumn, cells.height());
+    EXPECT_NEAR(cells.center().x(), panel.center().x(), 3);
+    const int cell = cells.width() / 8;
+    const bool wide = panel.width() > client.height() - 100;
+    const QPoint before =
+        wide ? QPoint(cells.left() - cell, cells.center().y()) : QPoint(cells.center().x(), cells.top() - cell);
+    const QPoint after =
+        wide ? QPoint(cells.right() + cell, cells.center().y()) : QPoint(cells.center().x(), cells.bottom() + cell);
+    if (shot.rect().contains(before) && shot.rect().contains(after)) {
+        const QRgb around = shot.pixel(before) & 0xFFFFFF;
+        EXPECT_EQ(around, shot.pixel(after) & 0xFFFFFF);
+        EXPECT_NE(around, FrameColour & 0xFFFFFF);
+        EXPECT_NE(around, CellColour & 0xFFFFFF);
+    } else {
+        ADD_FAILURE() << "the board reaches past the screen";
+    }
+}
+
 void checkHeldState(const QString& id, const THeldState& s, const QRect& screen)
 {
     SCOPED_TRACE(s.Name);
@@ -218,27 +244,7 @@ void checkHeldState(const QString& id, const THeldState& s, const QRect& screen)
 
     // The window manager's size, all of it on the screen.
     EXPECT_TRUE(screen.contains(held.frame()));
-    // The board square, in the middle of the panel left of the right column,
-    // with the panel's colour beside it on its longer side.
-    const QRect cells = readBoard(shot).cells;
-    ASSERT_TRUE(cells.isValid());
-    EXPECT_LE(std::abs(cells.width() - cells.height()), 1);
-    const QRect panel(held.client.left(), cells.top(), held.client.width() - RightColumn, cells.height());
-    EXPECT_NEAR(cells.center().x(), panel.center().x(), 3);
-    const int cell = cells.width() / 8;
-    const bool wide = panel.width() > held.client.height() - 100;
-    const QPoint before =
-        wide ? QPoint(cells.left() - cell, cells.center().y()) : QPoint(cells.center().x(), cells.top() - cell);
-    const QPoint after =
-        wide ? QPoint(cells.right() + cell, cells.center().y()) : QPoint(cells.center().x(), cells.bottom() + cell);
-    if (shot.rect().contains(before) && shot.rect().contains(after)) {
-        const QRgb around = shot.pixel(before) & 0xFFFFFF;
-        EXPECT_EQ(around, shot.pixel(after) & 0xFFFFFF);
-        EXPECT_NE(around, FrameColour & 0xFFFFFF);
-        EXPECT_NE(around, CellColour & 0xFFFFFF);
-    } else {
-        ADD_FAILURE() << "the board reaches past the screen";
-    }
+    checkBoardInPanel(shot, held.client);
 
     // Leaving the state gives the old size back.
     run("wmctrl", {"-i", "-r", id, "-b", QStringLiteral("remove,") + s.Properties});
@@ -250,6 +256,36 @@ void checkHeldState(const QString& id, const THeldState& s, const QRect& screen)
         10000);
     EXPECT_TRUE(restored) << "size after leaving: " << viewOf(id).client.width() << "x" << viewOf(id).client.height()
                           << ", before: " << normal.client.width() << "x" << normal.client.height();
+}
+
+// A window manager that snaps the window to a size without holding it: the
+// square rule sets the height, but no further than the bottom of the screen.
+void checkSnappedWide(const QString& id, const QRect& screen)
+{
+    SCOPED_TRACE("snapped wide");
+    const TWindowView normal = viewOf(id);
+    const int width = screen.width() - 100;
+    run("xdotool", {"windowsize", id, QString::number(width), "400"});
+    const bool settled = waitFor(
+        [&] {
+            const TWindowView v = viewOf(id);
+            const QRect cells = readBoard(screenshot()).cells;
+            return v.client.width() == width && v.client.height() > 400 && screen.contains(v.frame()) &&
+                   cells.isValid() && std::abs(cells.width() - cells.height()) <= 1;
+        },
+        10000);
+    const QImage shot = screenshot();
+    shot.save(QStringLiteral(E2E_SHOT_DIR "/e2e-snapped-wide.png"));
+    const TWindowView wide = viewOf(id);
+    EXPECT_TRUE(settled) << "frame " << wide.frame().width() << "x" << wide.frame().height() << "+" << wide.frame().x()
+                         << "+" << wide.frame().y();
+    EXPECT_TRUE(screen.contains(wide.frame()));
+    checkBoardInPanel(shot, wide.client);
+
+    // Back at its old width, the square rule gives the old height too.
+    run("xdotool", {"windowsize", id, QString::number(normal.client.width()), "400"});
+    EXPECT_TRUE(waitFor([&] { return viewOf(id).client.size() == normal.client.size(); }, 10000))
+        << "size: " << viewOf(id).client.width() << "x" << viewOf(id).client.height();
 }
 
 }  // namespace
@@ -333,6 +369,7 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const THeldState& state : HeldStates)
         checkHeldState(id, state, screen);
+    checkSnappedWide(id, screen);
 
     // 5. Close through the exit question and answer Yes.
     run("xdotool", {"key", "--clearmodifiers", "alt+F4"});
