@@ -120,7 +120,7 @@ bool TReversi::TryMove(std::int32_t Column, std::int32_t Row, std::int32_t Ply, 
     // 1. Only an empty cell can take a move.
     if (WorkField[Column][Row] != EmptyCell)
         return false;
-    // 2.-3. Capture every run, nearest cell first, recording each flipped cell.
+    // 2. Capture every run, nearest cell first, recording each flipped cell.
     std::int32_t& count = FlipCounts[Ply];
     TCellPos* flips = FlipLists[Ply].data();
     count = 0;
@@ -136,10 +136,10 @@ bool TReversi::TryMove(std::int32_t Column, std::int32_t Row, std::int32_t Ply, 
             flips[++count] = TCellPos{c, r};
         }
     }
-    // 4. A move that captures nothing is no move.
+    // 3. A move that captures nothing is no move.
     if (count == 0)
         return false;
-    // 5. Place the piece.
+    // 4. Place the piece.
     WorkField[Column][Row] = s;
     return true;
 }

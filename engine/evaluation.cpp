@@ -31,7 +31,7 @@ std::int32_t TReversi::Evaluate() const
     const TFieldState& f = WorkField;
     const int n = f.Dim() - 2;
     std::int32_t sum = 0;
-    // 1.-2. Interior pieces: +v when enclosed, -v on the frontier.
+    // 1. Interior pieces: +v when enclosed, -v on the frontier.
     for (int c = 2; c <= n - 1; ++c) {
         for (int r = 2; r <= n - 1; ++r) {
             const std::int32_t v = f[c][r];
@@ -43,12 +43,12 @@ std::int32_t TReversi::Evaluate() const
             sum += frontier ? -v : v;
         }
     }
-    // 3. Edge cells other than the corners.
+    // 2. Edge cells other than the corners.
     for (int i = 2; i <= n - 1; ++i)
         sum += EdgeWeight * (f[i][1] + f[i][n] + f[1][i] + f[n][i]);
-    // 4. Corners.
+    // 3. Corners.
     sum += CornerWeight * (f[1][1] + f[1][n] + f[n][1] + f[n][n]);
-    // 5. For Side.
+    // 4. For Side.
     return sum * Side;
 }
 

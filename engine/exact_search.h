@@ -19,6 +19,38 @@
 // Values are negamax values: from the point of view of the side to move.
 // mover is +1 where the searching side moves (a max node), -1 where its
 // opponent does.
+//
+// The board. TBoard is the search's own copy of the position, loaded by its
+// owner before RootChildValue (TBitBoard on 8 x 8, TMailboxBoard on every
+// size). The search asks it for:
+//   TMove                     a move: a small integer naming a cell, >= 0
+//   TFlips                    what a move captures, worked out ahead of making it
+//   OrderDepth, TableDepth    the shallowest nodes, by plies below them, that
+//                             sort their moves and that use the table
+//   SolvesLastCell            whether LastCellValue plays out the last cell
+//   Empties()                 the number of empty cells
+//   Hash()                    a key of the position (not of the side to move)
+//   Evaluate(), Material()    the plain search's Evaluate and MaterialBalance,
+//                             for the searching side
+//   GenerateMoves(mover, out) mover's legal moves into out, in the board's
+//                             own order; returns their number. The order only
+//                             speeds the search up
+//   GenerateMovesInOrder      the same in the plain search's fixed move order,
+//                             which the root child's replies must follow
+//   Mobility(mover)           the number of mover's legal moves
+//   BestLeaf(mover, beta, n)  the best Evaluate after one of mover's moves, for
+//                             mover, trying them until one reaches beta; n tells
+//                             how many were tried, 0 when mover has none
+//   LastCellValue(mover, passed)  the finished game's piece difference for
+//                             mover with one empty cell left
+//   Make, Unmake(move, mover) a move made and taken back, last made first
+//   MoveFlips, ScoreFlips, MakeFlips  the same move's captures worked out
+//                             once, its Evaluate after it for mover, and its
+//                             making with them
+//   IsConsistent()            whether what the board keeps up to date agrees
+//                             with its cells; for the tests and Debug checks
+// A move of GenerateMoves is made on the position it was generated on, and
+// the board is back where it was once every move is taken back.
 
 #include "processor_dispatch.h"
 #include "remaining_plies.h"
@@ -98,8 +130,32 @@ private:
     }
 
     std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
+
+    // A node of the search: alpha-beta on both bounds, the value from the
+    // point of view of mover. Its steps follow, each always inlined into it.
     REVERSI_HOT std::int32_t Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
                                     std::size_t top);
+
+    // What a node has worked out on its way in, for the steps after.
+    struct TNode {
+        bool Passed;
+        int Depth;  // its depth; once it has stepped down, its children's
+        std::int32_t Alpha;
+        std::int32_t Beta;
+        int Mover;
+        std::size_t Top;          // where its move list starts
+        int Effective = 0;        // its depth, or the plies that end every line if fewer
+        bool ToTheEnd = false;    // every line ends within its depth
+        bool ShallowEnd = false;  // so near the end that table and sorting cost more than they save
+        bool UseTable = false;
+        std::uint64_t Key = 0;
+    };
+    REVERSI_INLINE bool Enter(TNode& node, std::int32_t& value);
+    REVERSI_INLINE bool Remembered(const TNode& node, int& first, std::int32_t& value);
+    REVERSI_INLINE int FirstMove(const TNode& node, int remembered);
+    REVERSI_INLINE int PutFirst(const TNode& node, TMove* moves, int count, int first) const;
+    REVERSI_INLINE std::int32_t SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom, int& bestMove);
+    REVERSI_INLINE void Remember(const TNode& node, std::int32_t best, int bestMove, int first);
     REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count, int mover,
                            bool endgame);
 
@@ -186,164 +242,5 @@ std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t 
     return v;
 }
 
-template <class TBoard>
-std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
-                                          std::size_t top)
-{
-    assert(depth >= 1 && -Infinity <= alpha && alpha < beta && beta <= Infinity);
-    assert(top + static_cast<std::size_t>(m_cells) <= m_moves.size());
-    // 1. The owner's hook now and then; a stopped search returns at once.
-    if (Tick())
-        return 0;
-    // 2. A leaf, whatever the position.
-    if (depth == 1)
-        return mover * Board.Evaluate();
-    // 3. One ply down; the depth beyond which every line has ended anyway.
-    const int empty = Board.Empties();
-    // A full board: no one can move, the game is over.
-    if (empty == 0 && (passed || depth >= 3))
-        return mover * Board.Material();
-    const int whole = RemainingPlies(empty, passed);
-    const int effective = depth < whole ? depth : whole;
-    // One empty cell left, with depth enough to play it out.
-    if constexpr (TBoard::SolvesLastCell)
-        if (empty == 1 && effective == whole)
-            return Board.LastCellValue(mover, passed);
-    // Near the end of the game the table and the ordering cost more than
-    // they save.
-    const bool shallowEnd = effective == whole && empty < EndgameTableEmpties;
-    const bool useTable = !shallowEnd && depth >= TBoard::TableDepth;
-    --depth;
-    const std::uint64_t key =
-        useTable ? Board.Hash() ^ m_searchKey ^ (passed ? PassedKey : 0) ^ (mover < 0 ? MoverKey : 0) : 0;
-    if (useTable)
-        m_table.Prefetch(key);
-    // 4. The children are leaves: the best of their evaluations, looking for
-    //    moves only until one reaches beta.
-    if (depth == 1) {
-        int count = 0;
-        const std::int32_t best = Board.BestLeaf(mover, beta, count);
-        Nodes += count;
-        if (count > 0)
-            return best;
-    }
-    TMove* moves = &m_moves[top];
-    const int count = depth == 1 ? 0 : Board.GenerateMoves(mover, moves);
-    // 5. No move: the game is over, or the other side moves again.
-    if (count == 0) {
-        if (passed)
-            return mover * Board.Material();
-        return -Search(true, depth, -beta, -alpha, -mover, top);
-    }
-    // 6. A position searched before at this depth may answer at once.
-    int first = -1;
-    if (const TTranspositionTable::TEntry* entry = useTable ? m_table.Find(key) : nullptr) {
-        first = entry->Move;
-        if (entry->Depth == effective) {
-            if (entry->Bound == TTranspositionTable::Exact ||
-                (entry->Bound == TTranspositionTable::Lower && entry->Value >= beta) ||
-                (entry->Bound == TTranspositionTable::Upper && entry->Value <= alpha))
-                return entry->Value;
-        }
-    }
-    // 7. Without a remembered best move, a shallower search finds one where
-    //    the window is open; else the move that last refuted a position of
-    //    the same side at this depth, which often refutes its neighbours too.
-    if (first < 0 && depth >= ShallowSearchDepth && beta - alpha > 1 && effective < whole) {
-        Search(passed, depth - 1, alpha, beta, mover, top);
-        if (const TTranspositionTable::TEntry* entry = m_table.Find(key))
-            first = entry->Move;
-    }
-    if (first < 0 && depth < KillerDepths)
-        first = m_killers[depth][mover > 0];
-    // 8. The likely best moves first, then a narrow window for the others:
-    //    the remembered best move alone, and the others sorted only when it
-    //    does not reach beta.
-    const bool sort = !shallowEnd && depth >= TBoard::OrderDepth;
-    int sortFrom = sort ? 0 : count;
-    if (first >= 0) {
-        for (int j = 0; j < count; ++j) {
-            if (moves[j] == first) {
-                for (; j > 0; --j)
-                    moves[j] = moves[j - 1];
-                moves[0] = static_cast<TMove>(first);
-                sortFrom = sort ? 1 : count;
-                break;
-            }
-        }
-    }
-    const std::int32_t alphaBefore = alpha;
-    std::int32_t best = -Infinity;
-    int bestMove = -1;
-    for (int i = 0; i < count; ++i) {
-        if (i == sortFrom)
-            Order(moves + i, &m_flips[top + i], &m_scores[top], count - i, mover, effective == whole);
-        if (i >= sortFrom)
-            Board.MakeFlips(moves[i], m_flips[top + i], mover);
-        else
-            Board.Make(moves[i], mover);
-        std::int32_t v;
-        if (i == 0) {
-            v = -Search(false, depth, -beta, -alpha, -mover, top + count);
-        } else {
-            v = -Search(false, depth, -alpha - 1, -alpha, -mover, top + count);
-            if (v > alpha && v < beta)
-                v = -Search(false, depth, -beta, -alpha, -mover, top + count);
-        }
-        Board.Unmake(moves[i], mover);
-        if (m_stopped)
-            return 0;
-        if (v > best) {
-            best = v;
-            bestMove = moves[i];
-            if (v > alpha) {
-                alpha = v;
-                if (alpha >= beta) {
-                    if (depth < KillerDepths)
-                        m_killers[depth][mover > 0] = moves[i];
-                    break;
-                }
-            }
-        }
-    }
-    // 9. Remember the result for this depth, and the best move; where every
-    //    move failed low the earlier best move is the better guess.
-    if (effective <= TTranspositionTable::MaxDepth && useTable)
-        m_table.Store(key, best, best <= alphaBefore && first >= 0 ? first : bestMove, effective,
-                      best <= alphaBefore ? TTranspositionTable::Upper
-                      : best >= beta      ? TTranspositionTable::Lower
-                                          : TTranspositionTable::Exact);
-    return best;
-}
-
-template <class TBoard>
-void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count,
-                                 int mover, bool endgame)
-{
-    // By the position after the move: fewest replies in the endgame, else
-    // the evaluation. Ties keep the order they came in. Each move keeps the
-    // pieces it captures for its making.
-    for (int i = 0; i < count; ++i) {
-        const TMove m = moves[i];
-        const typename TBoard::TFlips f = Board.MoveFlips(m, mover);
-        std::int32_t s;
-        if (!endgame) {
-            s = Board.ScoreFlips(m, f, mover);
-        } else {
-            Board.MakeFlips(m, f, mover);
-            s = -Board.Mobility(-mover);
-            Board.Unmake(m, mover);
-        }
-        // Insert, keeping the list sorted by falling score.
-        int j = i;
-        while (j > 0 && scores[j - 1] < s) {
-            moves[j] = moves[j - 1];
-            flips[j] = flips[j - 1];
-            scores[j] = scores[j - 1];
-            --j;
-        }
-        moves[j] = m;
-        flips[j] = f;
-        scores[j] = s;
-    }
-}
+// The node and its steps.
+#include "exact_search_node.h"

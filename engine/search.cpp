@@ -54,7 +54,7 @@ bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Le
     SearchDepth = Level < 0 ? std::min(-Level, GameLength(empty)) : std::min(Level, 1);
     SearchEndgame = false;
     NodeCount = 0;
-    // 5.-6. Choose by level.
+    // 5. Choose by level.
     bool found;
     if (Level < 0)
         found = FindLosingMove(Column, Row, SearchDepth);

@@ -1,0 +1,242 @@
+#pragma once
+
+// A node of the exact search (exact_search.h) and its steps, in the order the
+// node takes them. Included by exact_search.h only.
+
+#include "exact_search.h"
+
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t alpha, std::int32_t beta, int mover,
+                                          std::size_t top)
+{
+    assert(depth >= 1 && -Infinity <= alpha && alpha < beta && beta <= Infinity);
+    assert(top + static_cast<std::size_t>(m_cells) <= m_moves.size());
+    // 1. The owner's hook now and then; a stopped search returns at once.
+    if (Tick())
+        return 0;
+    // 2. A leaf, whatever the position.
+    if (depth == 1)
+        return mover * Board.Evaluate();
+    // 3. A game that is over or one cell from it may be scored at once; else
+    //    one ply down.
+    TNode node{passed, depth, alpha, beta, mover, top};
+    std::int32_t value = 0;
+    if (Enter(node, value))
+        return value;
+    // 4. The children are leaves: the best of their evaluations, looking for
+    //    moves only until one reaches beta.
+    if (node.Depth == 1) {
+        int count = 0;
+        const std::int32_t best = Board.BestLeaf(mover, beta, count);
+        Nodes += count;
+        if (count > 0)
+            return best;
+    }
+    TMove* moves = &m_moves[top];
+    const int count = node.Depth == 1 ? 0 : Board.GenerateMoves(mover, moves);
+    // 5. No move: the game is over, or the other side moves again.
+    if (count == 0) {
+        if (passed)
+            return mover * Board.Material();
+        return -Search(true, node.Depth, -beta, -alpha, -mover, top);
+    }
+    // 6. A position searched before at this depth may answer at once.
+    int first = -1;
+    if (Remembered(node, first, value))
+        return value;
+    // 7. A move to try first where the table remembers none.
+    first = FirstMove(node, first);
+    // 8. That move first, the others sorted only when it does not reach beta;
+    //    each searched with a narrow window first.
+    int bestMove = -1;
+    const std::int32_t best = SearchMoves(node, moves, count, PutFirst(node, moves, count, first), bestMove);
+    if (m_stopped)
+        return 0;
+    // 9. The result for this depth, and the best move, for the next visit.
+    Remember(node, best, bestMove, first);
+    return best;
+}
+
+// Scores a full board at once, and plays out the last empty cell where the
+// board can; otherwise works out what the later steps need and steps one ply
+// down. True with the value when the node is scored.
+template <class TBoard>
+REVERSI_INLINE bool TExactSearch<TBoard>::Enter(TNode& node, std::int32_t& value)
+{
+    const int empty = Board.Empties();
+    const int whole = RemainingPlies(empty, node.Passed);
+    // A full board: no one can move, the game is over.
+    if (empty == 0 && node.Depth >= whole) {
+        value = node.Mover * Board.Material();
+        return true;
+    }
+    node.Effective = node.Depth < whole ? node.Depth : whole;
+    node.ToTheEnd = node.Effective == whole;
+    // One empty cell left, with depth enough to play it out.
+    if constexpr (TBoard::SolvesLastCell) {
+        if (empty == 1 && node.ToTheEnd) {
+            value = Board.LastCellValue(node.Mover, node.Passed);
+            return true;
+        }
+    }
+    node.ShallowEnd = node.ToTheEnd && empty < EndgameTableEmpties;
+    node.UseTable = !node.ShallowEnd && node.Depth >= TBoard::TableDepth;
+    --node.Depth;
+    if (node.UseTable) {
+        node.Key = Board.Hash() ^ m_searchKey ^ (node.Passed ? PassedKey : 0) ^ (node.Mover < 0 ? MoverKey : 0);
+        m_table.Prefetch(node.Key);
+    }
+    return false;
+}
+
+// The table's entry for the node: its best move as the first to try, and its
+// value when it was found at the same depth and settles this window.
+template <class TBoard>
+REVERSI_INLINE bool TExactSearch<TBoard>::Remembered(const TNode& node, int& first, std::int32_t& value)
+{
+    const TTranspositionTable::TEntry* entry = node.UseTable ? m_table.Find(node.Key) : nullptr;
+    if (entry == nullptr)
+        return false;
+    first = entry->Move;
+    if (entry->Depth != node.Effective)
+        return false;
+    if (entry->Bound == TTranspositionTable::Exact ||
+        (entry->Bound == TTranspositionTable::Lower && entry->Value >= node.Beta) ||
+        (entry->Bound == TTranspositionTable::Upper && entry->Value <= node.Alpha)) {
+        value = entry->Value;
+        return true;
+    }
+    return false;
+}
+
+// Without a remembered best move, a shallower search finds one where the
+// window is open; else the move that last refuted a position of the same side
+// at this depth, which often refutes its neighbours too. -1 for none.
+template <class TBoard>
+REVERSI_INLINE int TExactSearch<TBoard>::FirstMove(const TNode& node, int remembered)
+{
+    int first = remembered;
+    if (first < 0 && node.Depth >= ShallowSearchDepth && node.Beta - node.Alpha > 1 && !node.ToTheEnd) {
+        Search(node.Passed, node.Depth - 1, node.Alpha, node.Beta, node.Mover, node.Top);
+        if (const TTranspositionTable::TEntry* entry = m_table.Find(node.Key))
+            first = entry->Move;
+    }
+    if (first < 0 && node.Depth < KillerDepths)
+        first = m_killers[node.Depth][node.Mover > 0];
+    return first;
+}
+
+// Moves `first` to the front of the list, keeping the others in their order.
+// Returns where sorting starts: after that move, at the front without one, and
+// nowhere (count) where the node does not sort.
+template <class TBoard>
+REVERSI_INLINE int TExactSearch<TBoard>::PutFirst(const TNode& node, TMove* moves, int count, int first) const
+{
+    const bool sort = !node.ShallowEnd && node.Depth >= TBoard::OrderDepth;
+    if (first >= 0) {
+        for (int j = 0; j < count; ++j) {
+            if (moves[j] == first) {
+                for (; j > 0; --j)
+                    moves[j] = moves[j - 1];
+                moves[0] = static_cast<TMove>(first);
+                return sort ? 1 : count;
+            }
+        }
+    }
+    return sort ? 0 : count;
+}
+
+// The moves in turn, the later ones sorted when their turn comes: the first
+// with the whole window, each other with a null window at alpha first and
+// again with the whole one when it lands inside. Stops at the first that
+// reaches beta, and keeps it against this depth and side. The best value,
+// with its move in bestMove; 0 once the search is stopped.
+template <class TBoard>
+REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom,
+                                                              int& bestMove)
+{
+    const int depth = node.Depth;
+    const int mover = node.Mover;
+    const std::int32_t beta = node.Beta;
+    const std::size_t below = node.Top + count;  // where the children's lists start
+    std::int32_t alpha = node.Alpha;
+    std::int32_t best = -Infinity;
+    for (int i = 0; i < count; ++i) {
+        if (i == sortFrom)
+            Order(moves + i, &m_flips[node.Top + i], &m_scores[node.Top], count - i, mover, node.ToTheEnd);
+        if (i >= sortFrom)
+            Board.MakeFlips(moves[i], m_flips[node.Top + i], mover);
+        else
+            Board.Make(moves[i], mover);
+        std::int32_t v;
+        if (i == 0) {
+            v = -Search(false, depth, -beta, -alpha, -mover, below);
+        } else {
+            v = -Search(false, depth, -alpha - 1, -alpha, -mover, below);
+            if (v > alpha && v < beta)
+                v = -Search(false, depth, -beta, -alpha, -mover, below);
+        }
+        Board.Unmake(moves[i], mover);
+        if (m_stopped)
+            return 0;
+        if (v > best) {
+            best = v;
+            bestMove = moves[i];
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta) {
+                    if (depth < KillerDepths)
+                        m_killers[depth][mover > 0] = moves[i];
+                    break;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+// Stores the node's value with the kind of bound it is and its best move;
+// where every move failed low the earlier best move is the better guess.
+template <class TBoard>
+REVERSI_INLINE void TExactSearch<TBoard>::Remember(const TNode& node, std::int32_t best, int bestMove, int first)
+{
+    if (node.Effective > TTranspositionTable::MaxDepth || !node.UseTable)
+        return;
+    const bool failedLow = best <= node.Alpha;
+    m_table.Store(node.Key, best, failedLow && first >= 0 ? first : bestMove, node.Effective,
+                  failedLow           ? TTranspositionTable::Upper
+                  : best >= node.Beta ? TTranspositionTable::Lower
+                                      : TTranspositionTable::Exact);
+}
+
+template <class TBoard>
+void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count,
+                                 int mover, bool endgame)
+{
+    // By the position after the move: fewest replies in the endgame, else
+    // the evaluation. Ties keep the order they came in. Each move keeps the
+    // pieces it captures for its making.
+    for (int i = 0; i < count; ++i) {
+        const TMove m = moves[i];
+        const typename TBoard::TFlips f = Board.MoveFlips(m, mover);
+        std::int32_t s;
+        if (!endgame) {
+            s = Board.ScoreFlips(m, f, mover);
+        } else {
+            Board.MakeFlips(m, f, mover);
+            s = -Board.Mobility(-mover);
+            Board.Unmake(m, mover);
+        }
+        // Insert, keeping the list sorted by falling score.
+        int j = i;
+        while (j > 0 && scores[j - 1] < s) {
+            moves[j] = moves[j - 1];
+            flips[j] = flips[j - 1];
+            scores[j] = scores[j - 1];
+            --j;
+        }
+        moves[j] = m;
+        flips[j] = f;
+        scores[j] = s;
+    }
+}
