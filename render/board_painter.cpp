@@ -1,11 +1,8 @@
 #include "board_painter.h"
 
-namespace {
+#include "box_drawing.h"
 
-void ellipse(TCanvas& c, const PixelBox& b)
-{
-    c.ellipse(b.X1, b.Y1, b.X2, b.Y2);
-}
+namespace {
 
 // Step 2: the background bands around the frame.
 void paintBackground(TCanvas& c, const BoardScene& s)
@@ -84,7 +81,7 @@ void paintCell(TCanvas& c, const BoardScene& s, int column, int row, int g)
     if (side != 0) {
         if (s.LightEffect) {
             setShadowColours(c, cell);
-            ellipse(c, pieceShadowBox(f, column, row));
+            DrawEllipse(c, pieceShadowBox(f, column, row));
         }
         c.drawMasked(o.X, o.Y, (*s.Pieces)[side == ComputerPiece ? ComputerPieceImage : UserPieceImage]);
     }
@@ -92,7 +89,7 @@ void paintCell(TCanvas& c, const BoardScene& s, int column, int row, int g)
     if (s.MoveHint && s.HintsVisible && s.IsUserMoveLegal(column, row)) {
         if (s.LightEffect) {
             setShadowColours(c, cell);
-            ellipse(c, hintShadowBox(f, column, row));
+            DrawEllipse(c, hintShadowBox(f, column, row));
         }
         c.drawMasked(o.X, o.Y, (*s.Pieces)[HintImage]);
     }

@@ -1,5 +1,6 @@
 #include "piece_images.h"
 
+#include "box_drawing.h"
 #include "canvas.h"
 
 namespace {
@@ -16,11 +17,6 @@ QImage masked(const QImage& image, const QImage& mask)
             to[x] = (m[x] & 0xFFFFFF) == 0 ? (from[x] | 0xFF000000u) : 0u;
     }
     return out;
-}
-
-void ellipse(TCanvas& c, const PixelBox& b)
-{
-    c.ellipse(b.X1, b.Y1, b.X2, b.Y2);
 }
 
 // A lit disc over its box. The few mask pixels the disc does not reach
@@ -50,7 +46,7 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
     cut.setPenColor(BlackColor);
-    ellipse(cut, pieceBox(f, g));
+    DrawEllipse(cut, pieceBox(f, g));
 
     // 3. The computer's and the user's piece.
     const TColor pieceColours[2] = {colours.Computer, colours.Human};
@@ -60,7 +56,7 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
         } else {
             draw.setBrushColor(pieceColours[i]);
             draw.setPenColor(colours.ChipBorder);
-            ellipse(draw, pieceBox(f, g));
+            DrawEllipse(draw, pieceBox(f, g));
         }
         result.Images[size_t(i)] = masked(image, mask);
     }
@@ -69,13 +65,13 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
-    ellipse(cut, hintBox(f));
+    DrawEllipse(cut, hintBox(f));
     if (light) {
         shadedDisc(draw, shadedHintBox(f), colours.Human);
     } else {
         draw.setBrushColor(colours.Human);
         draw.setPenColor(colours.ChipBorder);
-        ellipse(draw, hintBox(f));
+        DrawEllipse(draw, hintBox(f));
     }
     result.Images[HintImage] = masked(image, mask);
 
@@ -83,13 +79,13 @@ PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, 
     cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
-    ellipse(cut, cursorOuterBox(f, g));
+    DrawEllipse(cut, cursorOuterBox(f, g));
     cut.setBrushColor(WhiteColor);
-    ellipse(cut, cursorInnerBox(f, g));
+    DrawEllipse(cut, cursorInnerBox(f, g));
     draw.setBrushColor(colours.Human);
     draw.setPenColor(colours.ChipBorder);
-    ellipse(draw, cursorOuterBox(f, g));
-    ellipse(draw, cursorInnerBox(f, g));
+    DrawEllipse(draw, cursorOuterBox(f, g));
+    DrawEllipse(draw, cursorInnerBox(f, g));
     result.Images[CursorImage] = masked(image, mask);
     return result;
 }

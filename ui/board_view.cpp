@@ -9,18 +9,10 @@
 #include "options.h"
 #include "reversi.h"
 #include "ui/event_widgets.h"
+#include "ui/window_color.h"
 
 #include <QPainter>
 #include <QResizeEvent>
-
-namespace {
-
-TColor windowColour(const QWidget* w)
-{
-    return fromQRgb(w->palette().color(QPalette::Window).rgb());
-}
-
-}  // namespace
 
 void TfrmMain::UpdateFieldLayout()
 {
@@ -59,7 +51,7 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     scene.Colours = {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder],
                      colors[ColorItem::Cell1],    colors[ColorItem::Cell2], colors[ColorItem::Grid],
                      colors[ColorItem::Frame]};
-    scene.Background = windowColour(panGameField);
+    scene.Background = WindowColor(panGameField);
     scene.CellMarks = m_options->CellMarks;
     scene.LightEffect = m_options->LightEffect;
     scene.FieldGrid = m_options->FieldGrid;

@@ -12,6 +12,7 @@
 #include "score_painter.h"
 #include "smile.h"
 #include "ui/event_widgets.h"
+#include "ui/window_color.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -34,11 +35,6 @@ constexpr int NewGameLeft = 16;
 constexpr int NewGameHeight = 28;
 constexpr int SmileRightMargin = 19;  // SpeedButton1's left edge from the panel's right edge
 constexpr int SmilePauseMs = 200;
-
-TColor windowColour(const QWidget* w)
-{
-    return fromQRgb(w->palette().color(QPalette::Window).rgb());
-}
 
 QLabel* comicLabel(const QString& text, int pixels, bool bold, QWidget* parent)
 {
@@ -135,7 +131,7 @@ void TfrmMain::pbScorePaint(QPainter& target)
     scene.ComputerCount = ComputerCount;
     scene.UserCount = UserCount;
     scene.ScoreScale = ScoreScale;
-    scene.Background = windowColour(panScore);
+    scene.Background = WindowColor(panScore);
     scene.Computer = colors[ColorItem::Computer];
     scene.Human = colors[ColorItem::Human];
     scene.ChipBorder = colors[ColorItem::ChipBorder];
@@ -176,7 +172,7 @@ void TfrmMain::AnimateSmile(TPaintBox* Box)
     // Four frames and the wipe, each shown at once; the window waits between
     // them without taking events, as the face's little show requires.
     QImage face = makeCanvasImage(Box->width(), Box->height());
-    const TColor background = windowColour(Box->parentWidget());
+    const TColor background = WindowColor(Box->parentWidget());
     TCanvas canvas(face);
     canvas.setBrushColor(background);
     canvas.fillRect(0, 0, face.width(), face.height());

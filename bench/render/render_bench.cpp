@@ -4,6 +4,7 @@
 // window does per layout; only the repaint is timed. It must stay well
 // under 5 ms.
 #include "board_painter.h"
+#include "sample_board.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,33 +12,16 @@
 
 namespace {
 
-const BoardColours Colours = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
-
 void fullRepaint(benchmark::State& state, bool light)
 {
-    constexpr int N = 24;
-    BoardScene s;
-    s.Layout = computeFieldLayout(800, 800, N);
-    s.Colours = Colours;
-    s.Background = 0xC8D0D4;
-    s.CellMarks = true;
-    s.LightEffect = light;
-    s.FieldGrid = true;
-    s.MoveHint = true;
-    s.HintsVisible = true;
-    s.CursorShown = true;
-    s.CursorColumn = 12;
-    s.CursorRow = 12;
     // Every cell but the first row holds a piece; hints on the first row.
-    s.GetCell = [](int c, int r) { return r == 1 ? 0 : ((c + r) % 3 == 0 ? 1 : -1); };
-    s.IsUserMoveLegal = [](int, int r) { return r == 1; };
-    const PieceImages pieces =
-        buildPieceImages(s.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder}, s.FieldGrid, light);
-    s.Pieces = &pieces;
+    const TSampleBoard board(
+        800, 24, {light, true, true}, [](int c, int r) { return r == 1 ? 0 : ((c + r) % 3 == 0 ? 1 : -1); },
+        [](int, int r) { return r == 1; });
     for (auto _ : state) {
         QImage image = makeCanvasImage(800, 800);
         TCanvas canvas(image);
-        paintBoard(canvas, s);
+        paintBoard(canvas, board.Scene);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "pixel_count.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,8 @@ protected:
         canvas.setBrushColor(White);
         canvas.fillRect(0, 0, 40, 30);
     }
-    int count(TColor c) const
-    {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += fromQRgb(image.pixel(x, y)) == c;
-        return n;
-    }
-    TColor at(int x, int y) const { return fromQRgb(image.pixel(x, y)); }
+    int count(TColor c) const { return CountPixels(image, c); }
+    TColor at(int x, int y) const { return ColorAt(image, x, y); }
 
     QImage image;
     TCanvas canvas;

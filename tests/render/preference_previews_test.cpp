@@ -1,5 +1,6 @@
 // The Preferences previews: the sample board's click map and picture, and
 // the initial-position thumbnails.
+#include "pixel_count.h"
 #include "preference_previews.h"
 
 #include <gtest/gtest.h>
@@ -80,14 +81,10 @@ protected:
         TCanvas canvas(image);
         paintSample(canvas, s);
     }
-    TColor at(int x, int y) const { return fromQRgb(image.pixel(x, y)); }
+    TColor at(int x, int y) const { return ColorAt(image, x, y); }
     int count(int x1, int y1, int x2, int y2, TColor colour) const
     {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                n += at(x, y) == colour;
-        return n;
+        return CountPixels(image, colour, x1, y1, x2, y2);
     }
 
     SampleScene s;

@@ -1,3 +1,4 @@
+#include "pixel_count.h"
 #include "score_layout.h"
 #include "score_painter.h"
 
@@ -58,14 +59,8 @@ protected:
         TCanvas canvas(image);
         return paintScore(canvas, scene);
     }
-    TColor at(int x, int y) const { return fromQRgb(image.pixel(x, y)); }
-    int countColumn(int x, TColor c) const
-    {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            n += at(x, y) == c;
-        return n;
-    }
+    TColor at(int x, int y) const { return ColorAt(image, x, y); }
+    int countColumn(int x, TColor c) const { return CountPixels(image, c, x, 0, x + 1, image.height()); }
 
     QImage image;
     ScoreScene scene;

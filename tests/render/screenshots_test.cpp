@@ -4,6 +4,8 @@
 #include "board_painter.h"
 #include "canvas.h"
 #include "field_layout.h"
+#include "pixel_count.h"
+#include "sample_board.h"
 #include "score_painter.h"
 #include "smile.h"
 
@@ -13,9 +15,6 @@
 
 namespace {
 
-const BoardColours Colours = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
-constexpr TColor Panel = 0xC8D0D4;
-
 void saveIfAsked(const QImage& picture, const QString& name)
 {
     const QString folder = qEnvironmentVariable("REVERSI_SHOTS");
@@ -23,16 +22,6 @@ void saveIfAsked(const QImage& picture, const QString& name)
         return;
     QDir().mkpath(folder);
     EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
-}
-
-// How many pixels of a picture are exactly this colour.
-int pixelsOf(const QImage& picture, TColor colour)
-{
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            count += picture.pixel(x, y) == toQRgb(colour);
-    return count;
 }
 
 // A position from the middle of a game: the starting square plus a few
@@ -49,23 +38,10 @@ int sampleCell(int n, int c, int r)
 
 void checkBoard(const QString& name, int side, int n, bool light, bool grid, bool marks)
 {
-    BoardScene s;
-    s.Layout = computeFieldLayout(side, side, n);
-    s.Colours = Colours;
-    s.Background = Panel;
-    s.LightEffect = light;
-    s.FieldGrid = grid;
-    s.CellMarks = marks;
-    s.MoveHint = true;
-    s.HintsVisible = true;
-    s.CursorShown = true;
-    s.CursorColumn = n / 2;
-    s.CursorRow = n / 2;
-    s.GetCell = [n](int c, int r) { return sampleCell(n, c, r); };
-    s.IsUserMoveLegal = [n](int c, int r) { return sampleCell(n, c, r) == 0 && (c + r) % 7 == 0; };
-    const PieceImages pieces =
-        buildPieceImages(s.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder}, grid, light);
-    s.Pieces = &pieces;
+    const TSampleBoard board(
+        side, n, {light, grid, marks}, [n](int c, int r) { return sampleCell(n, c, r); },
+        [n](int c, int r) { return sampleCell(n, c, r) == 0 && (c + r) % 7 == 0; });
+    const BoardScene& s = board.Scene;
     QImage image = makeCanvasImage(side, side);
     TCanvas canvas(image);
     paintBoard(canvas, s);
@@ -76,14 +52,15 @@ void checkBoard(const QString& name, int side, int n, bool light, bool grid, boo
     SCOPED_TRACE(name.toStdString());
     const PixelPoint corner = cellCentre(s.Layout, 1, 1);
     const QRgb atCorner = image.pixel(corner.X, corner.Y);
-    EXPECT_TRUE(atCorner == toQRgb(Colours.Cell1) || atCorner == toQRgb(Colours.Cell2)) << std::hex << atCorner;
+    EXPECT_TRUE(atCorner == toQRgb(SampleColours.Cell1) || atCorner == toQRgb(SampleColours.Cell2))
+        << std::hex << atCorner;
     ASSERT_EQ(sampleCell(n, n / 2 + 1, n / 2), -1);
     const PixelPoint piece = cellCentre(s.Layout, n / 2 + 1, n / 2);
     const QRgb atPiece = image.pixel(piece.X, piece.Y);
     if (light)
         EXPECT_NE(atPiece, atCorner);
     else
-        EXPECT_EQ(atPiece, toQRgb(Colours.Human)) << std::hex << atPiece;
+        EXPECT_EQ(atPiece, toQRgb(SampleColours.Human)) << std::hex << atPiece;
 }
 
 TEST(Screenshots, Boards)
@@ -106,17 +83,17 @@ TEST(Screenshots, ScoreAndFace)
         s.ComputerCount = 20;
         s.UserCount = 31;
         s.ScoreScale = 31;
-        s.Background = Panel;
-        s.Computer = Colours.Computer;
-        s.Human = Colours.Human;
-        s.ChipBorder = Colours.ChipBorder;
+        s.Background = SamplePanel;
+        s.Computer = SampleColours.Computer;
+        s.Human = SampleColours.Human;
+        s.ChipBorder = SampleColours.ChipBorder;
         s.LightEffect = light;
         paintScore(canvas, s);
         saveIfAsked(image, light ? "score-lit.png" : "score-flat.png");
         // Flat bars are their pieces' colours, the user's taller one with more of them.
         if (!light) {
-            EXPECT_GT(pixelsOf(image, Colours.Computer), 0);
-            EXPECT_GT(pixelsOf(image, Colours.Human), pixelsOf(image, Colours.Computer));
+            EXPECT_GT(CountPixels(image, SampleColours.Computer), 0);
+            EXPECT_GT(CountPixels(image, SampleColours.Human), CountPixels(image, SampleColours.Computer));
         }
     }
     SmilePlan plan;
@@ -127,13 +104,13 @@ TEST(Screenshots, ScoreAndFace)
     for (int frame = 1; frame <= 4; ++frame) {
         QImage image = makeCanvasImage(35, 27);
         TCanvas canvas(image);
-        canvas.setBrushColor(Panel);
+        canvas.setBrushColor(SamplePanel);
         canvas.fillRect(0, 0, 35, 27);
         for (int f = 1; f <= frame; ++f)
-            paintSmileFrame(canvas, plan, f, Panel);
+            paintSmileFrame(canvas, plan, f, SamplePanel);
         saveIfAsked(image.scaled(35 * 8, 27 * 8), QStringLiteral("face-frame%1.png").arg(frame));
         // Every frame draws on the panel and changes the face.
-        EXPECT_LT(pixelsOf(image, Panel), 35 * 27) << frame;
+        EXPECT_LT(CountPixels(image, SamplePanel), 35 * 27) << frame;
         EXPECT_NE(image, previous) << frame;
         previous = image;
     }

@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "options.h"
+#include "pixel_count.h"
 #include "score_layout.h"
 #include "settings_tables.h"
 #include "ui/event_widgets.h"
@@ -29,11 +30,7 @@ protected:
     }
     int Count(const QImage& image, TColor colour, int fromX, int toX) const
     {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = fromX; x < toX; ++x)
-                n += fromQRgb(image.pixel(x, y)) == colour;
-        return n;
+        return CountPixels(image, colour, fromX, 0, toX, image.height());
     }
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+// Canvas calls for the boxes of the board layout.
+
+#include "canvas.h"
+#include "field_layout.h"
+
+inline void DrawEllipse(TCanvas& canvas, const PixelBox& box)
+{
+    canvas.ellipse(box.X1, box.Y1, box.X2, box.Y2);
+}
