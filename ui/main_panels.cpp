@@ -164,8 +164,9 @@ void TfrmMain::UpdatePanels()
     layOutPanels();
     const int column = Splitter1->width() + panRight->width();
     // 1. The right column comes and goes with the window's width, so the
-    //    board keeps its size; in a size the window manager holds the
-    //    board takes or gives the room instead.
+    //    board keeps its size; where the screen has no room for the wider
+    //    window, or the window manager holds the size, the board gives or
+    //    takes the room instead.
     const bool wanted = o.ScorePanel || o.HistoryPanel;
     if (wanted == panRight->isHidden()) {
         const int target = width() + (wanted ? column : -column);
@@ -173,7 +174,7 @@ void TfrmMain::UpdatePanels()
         panRight->setVisible(wanted);
         layOutPanels();  // the window's minimum width follows the column at once
         if (!sizeHeldByWindowManager())
-            resize(target, height());
+            resize(FittedWindowWidth(target, frameGeometry(), width(), freeScreenArea()), height());
     }
     // 2. Toolbar and status bar.
     mnToolbar->setChecked(o.ToolBar);

@@ -46,6 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightRow{"PartlyBelowComesBack", 500, QRect(10, 600, 600, 430), 400, 740 - 600 - 30}),
     [](const auto& test) { return std::string(test.param.Name); });
 
+// Widths along the same rule: a frame of 10 around the window.
+TEST(FittedWidth, KeepsTheFrameInsideTheFreeArea)
+{
+    EXPECT_EQ(FittedWindowWidth(600, QRect(100, 100, 510, 430), 500, FreeArea), 600);
+    EXPECT_EQ(FittedWindowWidth(900, QRect(100, 100, 510, 430), 500, FreeArea), 1000 - 100 - 10);
+    EXPECT_EQ(FittedWindowWidth(1200, QRect(-50, 100, 510, 430), 500, FreeArea), 1000 - 10);
+}
+
 TEST(FittedHeight, NoScreenPutsNoLimit)
 {
     EXPECT_EQ(FittedWindowHeight(5000, QRect(0, 0, 600, 430), 400, QRect()), 5000);
@@ -198,6 +206,23 @@ TEST_F(TWindowFitTest, HeightGivenBackAfterTheSquareRuleStands)
     Window->resize(square.width() - 40, held.height());
     QCoreApplication::processEvents();
     EXPECT_EQ(Window->panGameField->width(), Window->panGameField->height());
+}
+
+TEST_F(TWindowFitTest, ReturningRightColumnWidensTheWindowNoFurtherThanTheScreen)
+{
+    MoreIni = "[View]\nSquare=0\n";
+    StartShown();
+    Window->mnScore->trigger();
+    Window->mnHistory->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Window->panRight->isVisible());
+    Window->setGeometry(QRect(freeArea().topLeft() + QPoint(20, 20), QSize(freeArea().width() - 100, 400)));
+    QCoreApplication::processEvents();
+
+    Window->mnHistory->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->panRight->isVisible());
+    EXPECT_LE(Window->frameGeometry().right(), freeArea().right());
 }
 
 }  // namespace
