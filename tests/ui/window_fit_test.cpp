@@ -225,4 +225,18 @@ TEST_F(TWindowFitTest, ReturningRightColumnWidensTheWindowNoFurtherThanTheScreen
     EXPECT_LE(Window->frameGeometry().right(), freeArea().right());
 }
 
+TEST_F(TWindowFitTest, SquareSettingInAMaximisedWindowSquaresOrFillsTheBoardAtOnce)
+{
+    StartShown();
+    Window->setWindowState(Qt::WindowMaximized);
+    waitForState(Qt::WindowMaximized);
+    Window->Options().Square = false;
+    Window->ApplyOptions();
+    EXPECT_EQ(Window->pbGameField->geometry(), Window->panGameField->contentsRect());
+    Window->Options().Square = true;
+    Window->ApplyOptions();
+    expectSquareBoardCentred();
+    EXPECT_EQ(Window->windowState(), Qt::WindowMaximized);
+}
+
 }  // namespace
