@@ -196,10 +196,14 @@ void TfrmMain::RestoreGeometry()
     const TOptions& o = *m_options;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->geometry().size() : QSize(0, 0);
-    // The sums in 64 bits: the saved values may be anything up to the
-    // largest 32-bit number.
+    // The window is never smaller than its parts allow, so the check takes
+    // the size it will really have; and it sums in 64 bits, since the saved
+    // values may be anything up to the largest 32-bit number.
+    layOutPanels();
+    const QSize size = QSize(o.Width, o.Height).expandedTo(minimumSizeHint());
     const bool fits = o.Left > 0 && o.Top > 0 && o.Height > 0 && o.Width > 0 &&
-                      qint64(o.Left) + o.Width < desktop.width() && qint64(o.Top) + o.Height < desktop.height();
+                      qint64(o.Left) + size.width() < desktop.width() &&
+                      qint64(o.Top) + size.height() < desktop.height();
     if (!fits) {
         // The design size, centred on the desktop.
         if (screen)

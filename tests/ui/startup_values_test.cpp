@@ -21,10 +21,11 @@ namespace {
 
 struct TStartupCase {
     const char* Name;
-    std::string Logic;  // [Logic] keys before the fixture's own, so they win
-    std::string View;   // [View] keys
-    int Side;           // the board the engine builds
-    bool Restored;      // the saved position is used; otherwise the window is centred
+    std::string Logic;         // [Logic] keys before the fixture's own, so they win
+    std::string View;          // [View] keys
+    int Side;                  // the board the engine builds
+    bool Restored;             // the saved position is used; otherwise the window is centred
+    bool HistoryRoom = false;  // a saved score height leaves the history its 80 pixels
 };
 
 void PrintTo(const TStartupCase& c, std::ostream* os)
@@ -70,10 +71,12 @@ const TStartupCase StartupCases[] = {
     {"SizeHighest", "", "Left=1\nTop=1\nWidth=2147483647\nHeight=2147483647\n", 4, false},
     {"PositionLowest", "", "Left=-2147483648\nTop=-2147483648\nWidth=600\nHeight=500\n", 4, false},
     {"SizeLowest", "", "Left=10\nTop=20\nWidth=-2147483648\nHeight=-2147483648\n", 4, false},
-    {"ScoreHeight100000", "", SavedBounds + "ScoreHeight=100000\n", 4, true},
-    {"PanelsHighest", "", SavedBounds + "RightWidth=2147483647\nScoreHeight=2147483647\n", 4, true},
+    {"TooSmallInTheCorner", "", "Left=790\nTop=590\nWidth=1\nHeight=1\n", 4, false},
+    {"TooSmallAtTheTop", "", "Left=10\nTop=20\nWidth=1\nHeight=1\n", 4, true},
+    {"ScoreHeight100000", "", SavedBounds + "ScoreHeight=100000\n", 4, true, true},
+    {"PanelsHighest", "", SavedBounds + "RightWidth=2147483647\nScoreHeight=2147483647\n", 4, true, true},
     {"PanelsLowest", "", SavedBounds + "RightWidth=-2147483648\nScoreHeight=-2147483648\n", 4, true},
-    {"ScoreHeightHighestUnsquared", "", "Square=0\n" + SavedBounds + "ScoreHeight=2147483647\n", 4, true},
+    {"ScoreHeightHighestUnsquared", "", "Square=0\n" + SavedBounds + "ScoreHeight=2147483647\n", 4, true, true},
     {"ScoreHeightHighestAlone", "", "HistoryPanel=0\n" + SavedBounds + "ScoreHeight=2147483647\n", 4, true},
 };
 
@@ -119,7 +122,7 @@ TEST_P(TStartupValuesTest, OpensAPlayableBoardOnTheScreen)
     else
         EXPECT_NEAR(Window->geometry().center().x(), screen.center().x(), 2);
     EXPECT_LE(Window->panScore->height(), Window->panRight->height());
-    if (Window->panHistory->isVisible()) {
+    if (c.HistoryRoom) {
         EXPECT_GE(Window->panHistory->height(), 80);
     }
     EXPECT_EQ(Window->panGameField->x() + Window->panGameField->width() + Window->Splitter1->width(),
