@@ -37,6 +37,10 @@ const QRgb FrameColour = qRgb(128, 128, 128);
 // The right column beside the board at its design width, with its splitter.
 constexpr int RightColumn = 200 + 2;
 
+// How long one change of the window's size may take, in milliseconds; every
+// wait for the window manager together stays well inside the test's limit.
+constexpr int WindowManagerWait = 5000;
+
 const char* const IniText =
     "[Logic]\r\nDelay=0\r\nLevel=1\r\nFieldSize=8\r\nInitPos=0\r\n"
     "[View]\r\nMoveHint=0\r\nLightEffect=0\r\nFieldGrid=0\r\nCellMarks=0\r\n"
@@ -235,7 +239,7 @@ void checkHeldState(const QString& id, const THeldState& s, const QRect& screen)
     const TWindowView normal = viewOf(id);
     ASSERT_TRUE(normal.client.isValid());
     run("wmctrl", {"-i", "-r", id, "-b", QStringLiteral("add,") + s.Properties});
-    const bool settled = waitFor([&] { return settledIn(id, s, screen); }, 10000);
+    const bool settled = waitFor([&] { return settledIn(id, s, screen); }, WindowManagerWait);
     const QImage shot = screenshot();
     shot.save(QStringLiteral(E2E_SHOT_DIR "/e2e-%1.png").arg(QString(s.Name).replace(' ', '-')));
     const TWindowView held = viewOf(id);
@@ -253,7 +257,7 @@ void checkHeldState(const QString& id, const THeldState& s, const QRect& screen)
             const TWindowView v = viewOf(id);
             return !holds(v, s) && v.client.size() == normal.client.size();
         },
-        10000);
+        WindowManagerWait);
     EXPECT_TRUE(restored) << "size after leaving: " << viewOf(id).client.width() << "x" << viewOf(id).client.height()
                           << ", before: " << normal.client.width() << "x" << normal.client.height();
 }
@@ -273,7 +277,7 @@ void checkSnappedWide(const QString& id, const QRect& screen)
             return v.client.width() == width && v.client.height() > 400 && screen.contains(v.frame()) &&
                    cells.isValid() && std::abs(cells.width() - cells.height()) <= 1;
         },
-        10000);
+        WindowManagerWait);
     const QImage shot = screenshot();
     shot.save(QStringLiteral(E2E_SHOT_DIR "/e2e-snapped-wide.png"));
     const TWindowView wide = viewOf(id);
@@ -284,7 +288,7 @@ void checkSnappedWide(const QString& id, const QRect& screen)
 
     // Back at its old width, the square rule gives the old height too.
     run("xdotool", {"windowsize", id, QString::number(normal.client.width()), "400"});
-    EXPECT_TRUE(waitFor([&] { return viewOf(id).client.size() == normal.client.size(); }, 10000))
+    EXPECT_TRUE(waitFor([&] { return viewOf(id).client.size() == normal.client.size(); }, WindowManagerWait))
         << "size: " << viewOf(id).client.width() << "x" << viewOf(id).client.height();
 }
 
