@@ -133,7 +133,6 @@ void TfrmMain::createMenus()
 void TfrmMain::createToolBar()
 {
     ToolBar1 = addToolBar(QStringLiteral("Toolbar"));
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setIconSize(QSize(16, 16));

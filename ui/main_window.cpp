@@ -49,6 +49,7 @@ TfrmMain::TfrmMain(const TMainWindowSetup& setup)
     createPopupMenus();
     createStatusBar();
     createPanels();
+    nameControls();
     FormCreate(setup);
 }
 

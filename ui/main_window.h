@@ -147,9 +147,7 @@ public:
     QAction* mnFieldSizeDown = nullptr;
     QAction* mnMoveHint = nullptr;  // also tbtnMoveHint
     QAction* mnSound = nullptr;     // also tbtnSound
-    QAction* mnpCopyHistory = nullptr;
-    QAction* mnpSaveHistory = nullptr;
-    QAction* mnExit = nullptr;  // also tbtnExit
+    QAction* mnExit = nullptr;      // also tbtnExit
     QAction* mnToolbar = nullptr;
     QAction* mnStatusbar = nullptr;
     QAction* mnScore = nullptr;
@@ -171,13 +169,10 @@ public:
     // Controls
     QToolBar* ToolBar1 = nullptr;
     QMenu* FieldPopupMenu = nullptr;
-    QMenu* ScorePopupMenu = nullptr;
-    QMenu* HistoryPopupMenu = nullptr;
     TSplitter* Splitter1 = nullptr;  // the board against the right column
     QWidget* panRight = nullptr;
     TSplitter* Splitter2 = nullptr;  // the score panel against the history
     QFrame* panHistory = nullptr;
-    QLabel* Label2 = nullptr;
     QFrame* panGameField = nullptr;
     TPaintBox* pbGameField = nullptr;  // the board view paints here
     QFrame* panScore = nullptr;
@@ -203,6 +198,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Controls only the window itself reaches; like every control they
+    // carry their field's name as object name (ui/main_names.cpp)
+    QAction* mnpCopyHistory = nullptr;
+    QAction* mnpSaveHistory = nullptr;
+    QMenu* ScorePopupMenu = nullptr;
+    QMenu* HistoryPopupMenu = nullptr;
+    QLabel* Label2 = nullptr;  // "Game move history"
+    void nameControls();
+
     // Creating the window (ui/main_window.cpp)
     // A command of the window: one action for its menu item, toolbar button
     // and pop-up item. Its hint is the caption without the accelerator unless

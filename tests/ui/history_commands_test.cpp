@@ -18,7 +18,7 @@ void saveAs(TfrmMain& window, const std::string& fileName)
         dialog.FileName = QString::fromStdString(fileName);
         return true;
     };
-    window.mnpSaveHistory->trigger();
+    FindCommand(window, "mnpSaveHistory")->trigger();
 }
 
 TEST_F(TWindowTest, SavedFileOfAFreshGame)
@@ -44,7 +44,7 @@ TEST_F(TWindowTest, SaveCancelledOrRefused)
 {
     Start();
     Window->SaveDialog.Script = [](TSaveDialog&) { return false; };
-    Window->mnpSaveHistory->trigger();
+    FindCommand(*Window, "mnpSaveHistory")->trigger();
     EXPECT_TRUE(Boxes.Shown().empty());
 
     const std::string blocked = Folder.File("no such folder/history.txt");
@@ -61,14 +61,14 @@ TEST_F(TWindowTest, SaveCancelledOrRefused)
 TEST_F(TWindowTest, CopyTakesTheSelectionOrEverything)
 {
     Start();
-    Window->mnpCopyHistory->trigger();
+    FindCommand(*Window, "mnpCopyHistory")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Velmo Reversi. New game.\nGame field: 4x4");
     EXPECT_TRUE(Window->memHistory->textCursor().hasSelection());
 
     QTextCursor cursor(Window->memHistory->document());
     cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
     Window->memHistory->setTextCursor(cursor);
-    Window->mnpCopyHistory->trigger();
+    FindCommand(*Window, "mnpCopyHistory")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Velmo ");
     EXPECT_EQ(Window->memHistory->textCursor().selectedText(), "Velmo ");
 }

@@ -4,6 +4,8 @@
 #include "reversi.h"
 #include "settings_tables.h"
 
+#include <QAction>
+
 #include <cstdint>
 
 namespace {
@@ -35,6 +37,14 @@ std::string silentWave()
 }
 
 }  // namespace
+
+QAction* FindCommand(TfrmMain& window, const char* name)
+{
+    if (auto* command = window.findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        return command;
+    ADD_FAILURE() << "no command " << name;
+    return new QAction(&window);  // does nothing when triggered
+}
 
 void TWindowTest::Start(const std::string& logic)
 {

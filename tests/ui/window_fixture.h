@@ -32,6 +32,10 @@ public:
     }
 };
 
+// A command of the window found by its object name; a missing one fails
+// the test.
+QAction* FindCommand(TfrmMain& window, const char* name);
+
 class TWindowTest : public ::testing::Test {
 protected:
     // Starts the window with these [Logic] keys and the sections of MoreIni;
