@@ -5,6 +5,7 @@
 #include "remaining_plies.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 namespace {
@@ -219,6 +220,7 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
 
 std::int32_t TReversi::MaxValue(bool Passed, std::int32_t Depth, std::int32_t Bound)
 {
+    assert(Depth >= 1 && static_cast<std::size_t>(Depth) < FlipCounts.size());
     ++NodeCount;
     // 1. A stopped search has no use for the value.
     if (Stopped())
@@ -251,6 +253,7 @@ std::int32_t TReversi::MaxValue(bool Passed, std::int32_t Depth, std::int32_t Bo
 
 std::int32_t TReversi::MinValue(bool Passed, std::int32_t Depth, std::int32_t Bound)
 {
+    assert(Depth >= 1 && static_cast<std::size_t>(Depth) < FlipCounts.size());
     ++NodeCount;
     // 1. A stopped search has no use for the value.
     if (Stopped())

@@ -83,7 +83,7 @@ TEST_F(Board, TryMoveRecordsFlipsNearestFirstInDirectionOrder)
     }
 }
 
-TEST_F(Board, FailedTryMoveLeavesCountAsSpecified)
+TEST_F(Board, FailedTryMoveResetsTheCountOnlyOnAnEmptyCell)
 {
     engine.SetSize(8);
     engine.SetInitialPosition(0);
