@@ -26,15 +26,15 @@ constexpr int UniqueLetters = 6;
 // The system's limit on symbolic links followed for one name.
 constexpr int MaxLinks = 40;
 
-bool WriteAll(int File, std::string_view Content)
+bool WriteAll(int file, std::string_view content)
 {
-    while (!Content.empty()) {
-        const ssize_t Written = write(File, Content.data(), Content.size());
-        if (Written < 0 && errno == EINTR)
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
             continue;
-        if (Written <= 0)
+        if (written <= 0)
             return false;
-        Content.remove_prefix(static_cast<std::size_t>(Written));
+        content.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
@@ -42,41 +42,41 @@ bool WriteAll(int File, std::string_view Content)
 // The mode a new file gets: read and write for all, less the umask.
 mode_t NewFileMode()
 {
-    const mode_t Mask = umask(0);
-    umask(Mask);
-    return 0666 & ~Mask;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
-bool SameFile(const struct stat& A, const struct stat& B)
+bool SameFile(const struct stat& a, const struct stat& b)
 {
-    return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The file a name leads to: its symbolic links followed one by one, also the
 // last one when what it names does not exist yet. False for a loop of links.
-bool FollowLinks(fs::path& Name)
+bool FollowLinks(fs::path& name)
 {
-    for (int Followed = 0; Followed < MaxLinks; ++Followed) {
-        struct stat Info {};
-        if (lstat(Name.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+    for (int followed = 0; followed < MaxLinks; ++followed) {
+        struct stat info {};
+        if (lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return true;
-        std::error_code Error;
-        const fs::path Next = fs::read_symlink(Name, Error);
-        if (Error)
+        std::error_code error;
+        const fs::path next = fs::read_symlink(name, error);
+        if (error)
             return false;
-        Name = Next.is_absolute() ? Next : Name.parent_path() / Next;
+        name = next.is_absolute() ? next : name.parent_path() / next;
     }
     return false;
 }
 
-bool IsTemporaryName(const char* Name)
+bool IsTemporaryName(const char* name)
 {
-    if (std::strlen(Name) != TemporaryPrefixLength + UniqueLetters ||
-        std::strncmp(Name, TemporaryPrefix, TemporaryPrefixLength) != 0)
+    if (std::strlen(name) != TemporaryPrefixLength + UniqueLetters ||
+        std::strncmp(name, TemporaryPrefix, TemporaryPrefixLength) != 0)
         return false;
-    for (const char* Letter = Name + TemporaryPrefixLength; *Letter; ++Letter) {
-        const char C = *Letter;
-        if (!((C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9')))
+    for (const char* letter = name + TemporaryPrefixLength; *letter; ++letter) {
+        const char c = *letter;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
             return false;
     }
     return true;
@@ -87,89 +87,89 @@ bool IsTemporaryName(const char* Name)
 // the system drops the lock of a process that dies, so a temporary that can be
 // locked belongs to no save in progress, of this process or another. Only
 // regular files of this user with exactly the temporaries' naming are touched.
-void RemoveStaleTemporaries(const fs::path& Folder)
+void RemoveStaleTemporaries(const fs::path& folder)
 {
-    DIR* Listing = opendir(Folder.empty() ? "." : Folder.c_str());
-    if (!Listing)
+    DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
         return;
-    const int Dir = dirfd(Listing);
-    while (const dirent* Entry = readdir(Listing)) {
-        if (!IsTemporaryName(Entry->d_name))
+    const int dir = dirfd(listing);
+    while (const dirent* entry = readdir(listing)) {
+        if (!IsTemporaryName(entry->d_name))
             continue;
-        const int File = openat(Dir, Entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (File < 0)
+        const int file = openat(dir, entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0)
             continue;
-        struct stat Opened {
-        }, Named{};
-        if (fstat(File, &Opened) == 0 && S_ISREG(Opened.st_mode) && Opened.st_uid == geteuid() &&
-            flock(File, LOCK_EX | LOCK_NB) == 0 && fstatat(Dir, Entry->d_name, &Named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            SameFile(Opened, Named))
-            unlinkat(Dir, Entry->d_name, 0);
-        close(File);
+        struct stat opened {
+        }, named{};
+        if (fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+            flock(file, LOCK_EX | LOCK_NB) == 0 && fstatat(dir, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(opened, named))
+            unlinkat(dir, entry->d_name, 0);
+        close(file);
     }
-    closedir(Listing);
+    closedir(listing);
 }
 
 // Creates this save's temporary in the folder and locks it. A temporary that
 // another save's clean-up took in the moment between its creation and the
 // lock is given up for a new one. Where the file system has no locks the
 // save goes on without one (and no clean-up there can lock a temporary).
-int CreateTemporary(const fs::path& Folder, std::string& Name)
+int CreateTemporary(const fs::path& folder, std::string& name)
 {
-    for (int Attempt = 0; Attempt < 8; ++Attempt) {
-        std::string Pattern = (Folder / (std::string(TemporaryPrefix) + std::string(UniqueLetters, 'X'))).string();
-        const int File = mkostemp(Pattern.data(), O_CLOEXEC);
-        if (File < 0)
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string pattern = (folder / (std::string(TemporaryPrefix) + std::string(UniqueLetters, 'X'))).string();
+        const int file = mkostemp(pattern.data(), O_CLOEXEC);
+        if (file < 0)
             return -1;
-        if (flock(File, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(File);
+        if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(file);
             continue;
         }
-        struct stat Opened {
-        }, Named{};
-        if (fstat(File, &Opened) == 0 && lstat(Pattern.c_str(), &Named) == 0 && SameFile(Opened, Named)) {
-            Name = Pattern;
-            return File;
+        struct stat opened {
+        }, named{};
+        if (fstat(file, &opened) == 0 && lstat(pattern.c_str(), &named) == 0 && SameFile(opened, named)) {
+            name = pattern;
+            return file;
         }
-        close(File);
+        close(file);
     }
     return -1;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& FileName, std::string_view Content)
+bool WriteFileAtomically(const std::string& fileName, std::string_view content)
 {
     // 1. The real file behind symbolic links, which need not exist yet; a
     //    read-only file is refused as it would be when written in place.
-    fs::path Target(FileName);
-    if (!FollowLinks(Target))
+    fs::path target(fileName);
+    if (!FollowLinks(target))
         return false;
-    struct stat Info {};
-    const bool Exists = stat(Target.c_str(), &Info) == 0;
-    if (Exists && (!S_ISREG(Info.st_mode) || access(Target.c_str(), W_OK) != 0))
+    struct stat info {};
+    const bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0))
         return false;
-    const mode_t Mode = Exists ? (Info.st_mode & 07777) : NewFileMode();
+    const mode_t mode = exists ? (info.st_mode & 07777) : NewFileMode();
 
     // 2. A missing folder is created (the user's configuration folder on a
     //    first run); temporaries that killed saves left there are removed,
     //    and this save's temporary goes beside the target.
-    const fs::path Folder = Target.parent_path();
-    std::error_code Error;
-    if (!Folder.empty())
-        fs::create_directories(Folder, Error);
-    RemoveStaleTemporaries(Folder);
-    std::string Temporary;
-    const int File = CreateTemporary(Folder, Temporary);
-    if (File < 0)
+    const fs::path folder = target.parent_path();
+    std::error_code error;
+    if (!folder.empty())
+        fs::create_directories(folder, error);
+    RemoveStaleTemporaries(folder);
+    std::string temporary;
+    const int file = CreateTemporary(folder, temporary);
+    if (file < 0)
         return false;
 
     // 3. Write, keep the old file's permissions, flush to disk, then replace.
     //    The temporary stays open, and so locked, until it has been renamed.
-    const bool Written = WriteAll(File, Content) && fchmod(File, Mode) == 0 && fsync(File) == 0;
-    const bool Replaced = Written && std::rename(Temporary.c_str(), Target.c_str()) == 0;
-    if (!Replaced)
-        unlink(Temporary.c_str());
-    close(File);
-    return Replaced;
+    const bool written = WriteAll(file, content) && fchmod(file, mode) == 0 && fsync(file) == 0;
+    const bool replaced = written && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!replaced)
+        unlink(temporary.c_str());
+    close(file);
+    return replaced;
 }

@@ -11,213 +11,213 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char C)
+bool IsBlank(char c)
 {
-    return C == ' ' || C == '\t';
+    return c == ' ' || c == '\t';
 }
 
-std::string_view Trim(std::string_view Text)
+std::string_view Trim(std::string_view text)
 {
-    while (!Text.empty() && IsBlank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
-bool SameName(std::string_view A, std::string_view B)
+bool SameName(std::string_view a, std::string_view b)
 {
-    if (A.size() != B.size())
+    if (a.size() != b.size())
         return false;
-    for (std::size_t I = 0; I < A.size(); ++I) {
-        auto Lower = [](char C) { return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C; };
-        if (Lower(A[I]) != Lower(B[I]))
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
             return false;
     }
     return true;
 }
 
 // The name of a section line "[name]", or nothing for any other line.
-std::optional<std::string_view> SectionName(std::string_view Line)
+std::optional<std::string_view> SectionName(std::string_view line)
 {
-    Line = Trim(Line);
-    if (Line.empty() || Line.front() != '[')
+    line = Trim(line);
+    if (line.empty() || line.front() != '[')
         return std::nullopt;
-    Line.remove_prefix(1);
-    return Trim(Line.substr(0, Line.find(']')));
+    line.remove_prefix(1);
+    return Trim(line.substr(0, line.find(']')));
 }
 
 // The key of a line "key=value", or nothing for a line without "=".
-std::optional<std::string_view> KeyName(std::string_view Line)
+std::optional<std::string_view> KeyName(std::string_view line)
 {
-    const auto Equals = Line.find('=');
-    if (Equals == std::string_view::npos)
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
         return std::nullopt;
-    return Trim(Line.substr(0, Equals));
+    return Trim(line.substr(0, equals));
 }
 
-std::string_view ValueOf(std::string_view Line)
+std::string_view ValueOf(std::string_view line)
 {
-    std::string_view Value = Trim(Line.substr(Line.find('=') + 1));
-    if (Value.size() >= 2 && (Value.front() == '"' || Value.front() == '\'') && Value.back() == Value.front()) {
-        Value = Value.substr(1, Value.size() - 2);
+    std::string_view value = Trim(line.substr(line.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
     }
-    return Value.substr(0, TIniFile::MaxValueLength);
+    return value.substr(0, TIniFile::MaxValueLength);
 }
 
 // A line break inside a written value would start a new line of the file.
-std::string OneLine(std::string_view Value)
+std::string OneLine(std::string_view value)
 {
-    std::string Line(Value);
-    for (char& C : Line)
-        if (C == '\r' || C == '\n')
-            C = ' ';
-    return Line;
+    std::string line(value);
+    for (char& c : line)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return line;
 }
 
 }  // namespace
 
-TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
+TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
 // Loading and saving
 
 bool TIniFile::Load()
 {
-    struct stat Info {};
-    std::string Text;
-    bool Readable = true;
-    if (stat(FFileName.c_str(), &Info) == 0) {
+    struct stat info {};
+    std::string text;
+    bool readable = true;
+    if (stat(m_fileName.c_str(), &info) == 0) {
         // Only a regular file is opened: a pipe or device could block or never end.
-        Readable = S_ISREG(Info.st_mode);
-        std::ifstream File;
-        if (Readable)
-            File.open(FFileName, std::ios::binary);
-        Readable = Readable && File.is_open();
-        if (Readable)
-            Text.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
-        Readable = Readable && !File.bad();
+        readable = S_ISREG(info.st_mode);
+        std::ifstream file;
+        if (readable)
+            file.open(m_fileName, std::ios::binary);
+        readable = readable && file.is_open();
+        if (readable)
+            text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        readable = readable && !file.bad();
     }
-    LoadFromText(Readable ? Text : std::string());
-    return Readable;
+    LoadFromText(readable ? text : std::string());
+    return readable;
 }
 
-void TIniFile::LoadFromText(std::string_view Text)
+void TIniFile::LoadFromText(std::string_view text)
 {
-    FLines.clear();
-    FLineEnd = "\n";
-    FByteOrderMark = Text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark;
-    if (FByteOrderMark)
-        Text.remove_prefix(Utf8ByteOrderMark.size());
+    m_lines.clear();
+    m_lineEnd = "\n";
+    m_byteOrderMark = text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark;
+    if (m_byteOrderMark)
+        text.remove_prefix(Utf8ByteOrderMark.size());
 
     // Lines end at CR LF, LF or a lone CR; the first line end found is the one
     // the file is written back with.
-    bool LineEndSeen = false;
-    std::size_t Start = 0;
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        if (Text[I] != '\n' && Text[I] != '\r')
+    bool lineEndSeen = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
             continue;
-        const std::size_t EndLength = (Text[I] == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n') ? 2 : 1;
-        if (!LineEndSeen)
-            FLineEnd = std::string(Text.substr(I, EndLength));
-        LineEndSeen = true;
-        FLines.emplace_back(Text.substr(Start, I - Start));
-        I += EndLength - 1;
-        Start = I + 1;
+        const std::size_t endLength = (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+        if (!lineEndSeen)
+            m_lineEnd = std::string(text.substr(i, endLength));
+        lineEndSeen = true;
+        m_lines.emplace_back(text.substr(start, i - start));
+        i += endLength - 1;
+        start = i + 1;
     }
-    if (Start < Text.size())
-        FLines.emplace_back(Text.substr(Start));
+    if (start < text.size())
+        m_lines.emplace_back(text.substr(start));
 }
 
 std::string TIniFile::Text() const
 {
-    std::string Text = FByteOrderMark ? std::string(Utf8ByteOrderMark) : std::string();
-    for (const std::string& Line : FLines)
-        Text += Line + FLineEnd;
-    return Text;
+    std::string text = m_byteOrderMark ? std::string(Utf8ByteOrderMark) : std::string();
+    for (const std::string& line : m_lines)
+        text += line + m_lineEnd;
+    return text;
 }
 
 bool TIniFile::Save()
 {
-    return WriteFileAtomically(FFileName, Text());
+    return WriteFileAtomically(m_fileName, Text());
 }
 
 // Finding sections and keys
 
-std::optional<std::size_t> TIniFile::FindSection(std::string_view Section) const
+std::optional<std::size_t> TIniFile::FindSection(std::string_view section) const
 {
-    for (std::size_t I = 0; I < FLines.size(); ++I) {
-        const auto Name = SectionName(FLines[I]);
-        if (Name && SameName(*Name, Section))
-            return I;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const auto name = SectionName(m_lines[i]);
+        if (name && SameName(*name, section))
+            return i;
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> TIniFile::FindKey(std::size_t SectionLine, std::string_view Key) const
+std::optional<std::size_t> TIniFile::FindKey(std::size_t sectionLine, std::string_view key) const
 {
-    for (std::size_t I = SectionLine + 1; I < FLines.size() && !SectionName(FLines[I]); ++I) {
-        const auto Name = KeyName(FLines[I]);
-        if (Name && SameName(*Name, Key))
-            return I;
+    for (std::size_t i = sectionLine + 1; i < m_lines.size() && !SectionName(m_lines[i]); ++i) {
+        const auto name = KeyName(m_lines[i]);
+        if (name && SameName(*name, key))
+            return i;
     }
     return std::nullopt;
 }
 
 // Reading
 
-std::string TIniFile::ReadString(std::string_view Section, std::string_view Key, std::string_view Default) const
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
-    const auto SectionLine = FindSection(Section);
-    const auto KeyLine = SectionLine ? FindKey(*SectionLine, Key) : std::nullopt;
-    return std::string(KeyLine ? ValueOf(FLines[*KeyLine]) : Default.substr(0, MaxValueLength));
+    const auto sectionLine = FindSection(section);
+    const auto keyLine = sectionLine ? FindKey(*sectionLine, key) : std::nullopt;
+    return std::string(keyLine ? ValueOf(m_lines[*keyLine]) : defaultValue.substr(0, MaxValueLength));
 }
 
-std::int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Key, std::int32_t Default) const
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const
 {
-    return ParseIniInteger(ReadString(Section, Key, "")).value_or(Default);
+    return ParseIniInteger(ReadString(section, key, "")).value_or(defaultValue);
 }
 
-bool TIniFile::ReadBool(std::string_view Section, std::string_view Key, bool Default) const
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const
 {
-    return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
 // Writing
 
-void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::string_view Value)
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string NewValue = OneLine(Value);
+    const std::string newValue = OneLine(value);
 
     // 1. A missing section goes to the end of the file, after a blank line.
-    auto SectionLine = FindSection(Section);
-    if (!SectionLine) {
-        if (!FLines.empty() && !Trim(FLines.back()).empty())
-            FLines.emplace_back();
-        FLines.push_back("[" + std::string(Section) + "]");
-        FLines.push_back(std::string(Key) + "=" + NewValue);
+    auto sectionLine = FindSection(section);
+    if (!sectionLine) {
+        if (!m_lines.empty() && !Trim(m_lines.back()).empty())
+            m_lines.emplace_back();
+        m_lines.push_back("[" + std::string(section) + "]");
+        m_lines.push_back(std::string(key) + "=" + newValue);
         return;
     }
 
     // 2. An existing key gets its new value in place, keeping its spelling.
-    if (const auto KeyLine = FindKey(*SectionLine, Key)) {
-        FLines[*KeyLine] = std::string(*KeyName(FLines[*KeyLine])) + "=" + NewValue;
+    if (const auto keyLine = FindKey(*sectionLine, key)) {
+        m_lines[*keyLine] = std::string(*KeyName(m_lines[*keyLine])) + "=" + newValue;
         return;
     }
 
     // 3. A missing key goes after the last line of its section that is not blank.
-    std::size_t Last = *SectionLine;
-    for (std::size_t I = Last + 1; I < FLines.size() && !SectionName(FLines[I]); ++I)
-        if (!Trim(FLines[I]).empty())
-            Last = I;
-    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(Last + 1), std::string(Key) + "=" + NewValue);
+    std::size_t last = *sectionLine;
+    for (std::size_t i = last + 1; i < m_lines.size() && !SectionName(m_lines[i]); ++i)
+        if (!Trim(m_lines[i]).empty())
+            last = i;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(last + 1), std::string(key) + "=" + newValue);
 }
 
-void TIniFile::WriteInteger(std::string_view Section, std::string_view Key, std::int32_t Value)
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
 {
-    WriteString(Section, Key, std::to_string(Value));
+    WriteString(section, key, std::to_string(value));
 }
 
-void TIniFile::WriteBool(std::string_view Section, std::string_view Key, bool Value)
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value)
 {
-    WriteString(Section, Key, Value ? "1" : "0");
+    WriteString(section, key, value ? "1" : "0");
 }

@@ -34,44 +34,44 @@ public:
     // Longest value that a read returns.
     static constexpr std::size_t MaxValueLength = 2047;
 
-    explicit TIniFile(std::string FileName);
+    explicit TIniFile(std::string fileName);
 
     // Loading and saving
     // Reads the whole file; a missing file reads as empty. Returns false, and
     // reads as empty, when the file exists but cannot be read.
     bool Load();
     // Parses text as the file's content (used by Load and by the fuzz target).
-    void LoadFromText(std::string_view Text);
+    void LoadFromText(std::string_view text);
     // Writes the lines atomically. On failure returns false and leaves the old
     // file as it was.
     bool Save();
     // The lines as Save writes them.
     std::string Text() const;
-    const std::string& FileName() const { return FFileName; }
+    const std::string& FileName() const { return m_fileName; }
 
     // Reading: the key's value, or the default when the section or key is
     // missing or the value cannot be read.
-    std::string ReadString(std::string_view Section, std::string_view Key, std::string_view Default) const;
-    std::int32_t ReadInteger(std::string_view Section, std::string_view Key, std::int32_t Default) const;
-    bool ReadBool(std::string_view Section, std::string_view Key, bool Default) const;
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
     // Writing, in memory until Save.
-    void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);
-    void WriteInteger(std::string_view Section, std::string_view Key, std::int32_t Value);
-    void WriteBool(std::string_view Section, std::string_view Key, bool Value);
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
 
 private:
-    std::optional<std::size_t> FindSection(std::string_view Section) const;
-    std::optional<std::size_t> FindKey(std::size_t SectionLine, std::string_view Key) const;
+    std::optional<std::size_t> FindSection(std::string_view section) const;
+    std::optional<std::size_t> FindKey(std::size_t sectionLine, std::string_view key) const;
 
-    std::string FFileName;
-    std::vector<std::string> FLines;
-    std::string FLineEnd = "\n";
-    bool FByteOrderMark = false;
+    std::string m_fileName;
+    std::vector<std::string> m_lines;
+    std::string m_lineEnd = "\n";
+    bool m_byteOrderMark = false;
 };
 
 // The integer reading rule of the settings file: an optional sign, then a
 // decimal number, or a hexadecimal one behind "$", "0x", "0X", "x" or "X".
 // Anything else (an empty text, trailing characters, a number beyond 32 bits)
 // gives no value.
-std::optional<std::int32_t> ParseIniInteger(std::string_view Text);
+std::optional<std::int32_t> ParseIniInteger(std::string_view text);

@@ -5,55 +5,55 @@
 
 namespace {
 
-int DigitValue(char C, int Base)
+int DigitValue(char c, int base)
 {
-    int Value = -1;
-    if (C >= '0' && C <= '9')
-        Value = C - '0';
-    else if (C >= 'a' && C <= 'f')
-        Value = C - 'a' + 10;
-    else if (C >= 'A' && C <= 'F')
-        Value = C - 'A' + 10;
-    return Value < Base ? Value : -1;
+    int value = -1;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
 }
 
 }  // namespace
 
-std::optional<std::int32_t> ParseIniInteger(std::string_view Text)
+std::optional<std::int32_t> ParseIniInteger(std::string_view text)
 {
     // 1. Optional sign.
-    std::size_t At = 0;
-    bool Negative = false;
-    if (At < Text.size() && (Text[At] == '+' || Text[At] == '-'))
-        Negative = Text[At++] == '-';
+    std::size_t at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
 
     // 2. Hexadecimal behind "$", "0x", "0X", "x" or "X"; decimal otherwise.
-    int Base = 10;
-    if (At < Text.size() && (Text[At] == '$' || Text[At] == 'x' || Text[At] == 'X')) {
-        Base = 16;
-        ++At;
-    } else if (At + 1 < Text.size() && Text[At] == '0' && (Text[At + 1] == 'x' || Text[At + 1] == 'X')) {
-        Base = 16;
-        At += 2;
+    int base = 10;
+    if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
+        base = 16;
+        ++at;
+    } else if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
     }
 
     // 3. At least one digit and nothing after the digits. A decimal number must
     //    fit a signed 32-bit integer; a hexadecimal one may use all 32 bits
     //    (colours and masks are written that way) and stands for their pattern.
-    if (At == Text.size())
+    if (at == text.size())
         return std::nullopt;
-    const std::uint64_t Limit = Base == 16 ? 0xFFFFFFFFull : (Negative ? 0x80000000ull : 0x7FFFFFFFull);
-    std::uint64_t Magnitude = 0;
-    for (; At < Text.size(); ++At) {
-        const int Digit = DigitValue(Text[At], Base);
-        if (Digit < 0)
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    std::uint64_t magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const int digit = DigitValue(text[at], base);
+        if (digit < 0)
             return std::nullopt;
-        Magnitude = Magnitude * Base + Digit;
-        if (Magnitude > Limit)
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
             return std::nullopt;
     }
-    std::uint32_t Bits = static_cast<std::uint32_t>(Magnitude);
-    if (Negative)
-        Bits = 0u - Bits;
-    return static_cast<std::int32_t>(Bits);
+    std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+    if (negative)
+        bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
 }

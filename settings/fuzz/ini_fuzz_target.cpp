@@ -12,11 +12,11 @@
 
 namespace {
 
-void Require(bool Holds, const char* What)
+void Require(bool holds, const char* what)
 {
-    if (Holds)
+    if (holds)
         return;
-    std::fprintf(stderr, "broken: %s\n", What);
+    std::fprintf(stderr, "broken: %s\n", what);
     std::abort();
 }
 
@@ -27,52 +27,52 @@ const char* const Keys[][2] = {
     {"", ""},           {"Logic", ""},
 };
 
-void CheckIntegerRule(const std::string& Text)
+void CheckIntegerRule(const std::string& text)
 {
-    const auto Value = ParseIniInteger(Text);
-    if (!Value)
+    const auto value = ParseIniInteger(text);
+    if (!value)
         return;
     // A value that reads back as a number prints as a decimal that reads the same.
-    Require(ParseIniInteger(std::to_string(*Value)) == Value, "integer round trip");
+    Require(ParseIniInteger(std::to_string(*value)) == value, "integer round trip");
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string Input(reinterpret_cast<const char*>(Data), Size);
-    TIniFile Ini("fuzz.ini");
-    Ini.LoadFromText(Input);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    TIniFile ini("fuzz.ini");
+    ini.LoadFromText(input);
 
     // 1. Every read gives at most 2047 characters, and integer reads obey the rule.
-    for (const auto& Key : Keys) {
-        const std::string Value = Ini.ReadString(Key[0], Key[1], "");
-        Require(Value.size() <= TIniFile::MaxValueLength, "value length");
-        CheckIntegerRule(Value);
-        Ini.ReadInteger(Key[0], Key[1], 3);
-        Ini.ReadBool(Key[0], Key[1], true);
+    for (const auto& key : Keys) {
+        const std::string value = ini.ReadString(key[0], key[1], "");
+        Require(value.size() <= TIniFile::MaxValueLength, "value length");
+        CheckIntegerRule(value);
+        ini.ReadInteger(key[0], key[1], 3);
+        ini.ReadBool(key[0], key[1], true);
     }
-    CheckIntegerRule(Input.substr(0, 64));
+    CheckIntegerRule(input.substr(0, 64));
 
     // 2. The text written back reads the same way and is a fixed point.
-    const std::string Text = Ini.Text();
-    TIniFile Again("fuzz.ini");
-    Again.LoadFromText(Text);
-    Require(Again.Text() == Text, "text fixed point");
-    for (const auto& Key : Keys)
-        Require(Again.ReadString(Key[0], Key[1], "-") == Ini.ReadString(Key[0], Key[1], "-"), "reread value");
+    const std::string text = ini.Text();
+    TIniFile again("fuzz.ini");
+    again.LoadFromText(text);
+    Require(again.Text() == text, "text fixed point");
+    for (const auto& key : Keys)
+        Require(again.ReadString(key[0], key[1], "-") == ini.ReadString(key[0], key[1], "-"), "reread value");
 
     // 3. Writes read back, also after a reload, and leave the other keys alone.
-    const std::string Before = Again.ReadString("Sound", "WinFile", "-");
-    Again.WriteInteger("Logic", "Level", 7);
-    Again.WriteString("View", "Note", Input.substr(0, 40));
-    Again.WriteBool("Color", "Grid", true);
-    TIniFile Reloaded("fuzz.ini");
-    Reloaded.LoadFromText(Again.Text());
-    for (const TIniFile* File : {&Again, &Reloaded}) {
-        Require(File->ReadInteger("Logic", "Level", 0) == 7, "written integer");
-        Require(File->ReadBool("Color", "Grid", false), "written boolean");
-        Require(File->ReadString("Sound", "WinFile", "-") == Before, "untouched key");
+    const std::string before = again.ReadString("Sound", "WinFile", "-");
+    again.WriteInteger("Logic", "Level", 7);
+    again.WriteString("View", "Note", input.substr(0, 40));
+    again.WriteBool("Color", "Grid", true);
+    TIniFile reloaded("fuzz.ini");
+    reloaded.LoadFromText(again.Text());
+    for (const TIniFile* file : {&again, &reloaded}) {
+        Require(file->ReadInteger("Logic", "Level", 0) == 7, "written integer");
+        Require(file->ReadBool("Color", "Grid", false), "written boolean");
+        Require(file->ReadString("Sound", "WinFile", "-") == before, "untouched key");
     }
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -26,44 +26,44 @@ const std::vector<std::string> Pieces = {
     "Level=", "Sound=", "WinFile=", "4294967295", "2147483648", "ffffffff",
 };
 
-std::string Mutate(std::string Text, std::mt19937_64& Random)
+std::string Mutate(std::string text, std::mt19937_64& random)
 {
-    const int Steps = 1 + static_cast<int>(Random() % 8);
-    for (int Step = 0; Step < Steps; ++Step) {
-        const std::size_t At = Text.empty() ? 0 : Random() % (Text.size() + 1);
-        switch (Random() % 5) {
-        case 0: Text.insert(At, Pieces[Random() % Pieces.size()]); break;
+    const int steps = 1 + static_cast<int>(random() % 8);
+    for (int step = 0; step < steps; ++step) {
+        const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
+        switch (random() % 5) {
+        case 0: text.insert(at, Pieces[random() % Pieces.size()]); break;
         case 1:
-            if (At < Text.size())
-                Text[At] = static_cast<char>(Random());
+            if (at < text.size())
+                text[at] = static_cast<char>(random());
             break;
         case 2:
-            if (At < Text.size())
-                Text.erase(At, 1 + Random() % 16);
+            if (at < text.size())
+                text.erase(at, 1 + random() % 16);
             break;
-        case 3: Text.insert(At, std::string(Random() % 4096, static_cast<char>(Random()))); break;
-        default: Text.insert(At, Text.substr(Random() % (Text.size() + 1), Random() % 64)); break;
+        case 3: text.insert(at, std::string(random() % 4096, static_cast<char>(random()))); break;
+        default: text.insert(at, text.substr(random() % (text.size() + 1), random() % 64)); break;
         }
     }
-    return Text.substr(0, 1 << 20);
+    return text.substr(0, 1 << 20);
 }
 
 }  // namespace
 
 int main(int Count, char** Arguments)
 {
-    const int Seconds = Count > 1 ? std::atoi(Arguments[1]) : 60;
-    std::mt19937_64 Random(Count > 2 ? std::strtoull(Arguments[2], nullptr, 10) : 1);
-    const auto End = std::chrono::steady_clock::now() + std::chrono::seconds(Seconds);
-    std::vector<std::string> Pool = Seeds;
-    std::uint64_t Runs = 0;
-    while (std::chrono::steady_clock::now() < End) {
-        std::string Input = Mutate(Pool[Random() % Pool.size()], Random);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size());
-        if (Pool.size() < 256 && Input.size() < 65536)
-            Pool.push_back(std::move(Input));
-        ++Runs;
+    const int seconds = Count > 1 ? std::atoi(Arguments[1]) : 60;
+    std::mt19937_64 random(Count > 2 ? std::strtoull(Arguments[2], nullptr, 10) : 1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::vector<std::string> pool = Seeds;
+    std::uint64_t runs = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        std::string input = Mutate(pool[random() % pool.size()], random);
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        if (pool.size() < 256 && input.size() < 65536)
+            pool.push_back(std::move(input));
+        ++runs;
     }
-    std::printf("%llu inputs, no broken promise\n", static_cast<unsigned long long>(Runs));
+    std::printf("%llu inputs, no broken promise\n", static_cast<unsigned long long>(runs));
     return 0;
 }

@@ -22,12 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Entries(const TemporaryFolder& Folder)
+std::set<std::string> Entries(const TemporaryFolder& folder)
 {
-    std::set<std::string> Names;
-    for (const auto& Entry : fs::directory_iterator(Folder.Path()))
-        Names.insert(Entry.path().filename().string());
-    return Names;
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 const std::string Old = "[Logic]\nLevel=5\n";
@@ -35,61 +35,61 @@ const std::string New = "[Logic]\nLevel=7\n";
 
 TEST(AtomicWrite, TemporaryOfAKilledSaveGoesWithTheNextSave)
 {
-    TemporaryFolder Folder;
-    const std::string Path = Folder.Write("reversi.ini", Old);
+    TemporaryFolder folder;
+    const std::string path = folder.Write("reversi.ini", Old);
     // The save dies in the middle of writing, of its file size limit.
-    const auto KilledSave = [&Path] {
+    const auto killedSave = [&path] {
         std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit NoCore{0, 0};
-        setrlimit(RLIMIT_CORE, &NoCore);
-        rlimit Size{};
-        getrlimit(RLIMIT_FSIZE, &Size);
-        Size.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &Size);
-        WriteFileAtomically(Path, std::string(100000, 'w'));
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &size);
+        WriteFileAtomically(path, std::string(100000, 'w'));
         std::exit(0);
     };
-    EXPECT_EXIT(KilledSave(), testing::KilledBySignal(SIGXFSZ), "");
-    EXPECT_EQ(Folder.Read("reversi.ini"), Old);
-    ASSERT_EQ(Entries(Folder).size(), 2u) << "the killed save leaves its temporary";
+    EXPECT_EXIT(killedSave(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(folder.Read("reversi.ini"), Old);
+    ASSERT_EQ(Entries(folder).size(), 2u) << "the killed save leaves its temporary";
 
-    ASSERT_TRUE(WriteFileAtomically(Path, New));
-    EXPECT_EQ(Folder.Read("reversi.ini"), New);
-    EXPECT_EQ(Entries(Folder), std::set<std::string>{"reversi.ini"});
+    ASSERT_TRUE(WriteFileAtomically(path, New));
+    EXPECT_EQ(folder.Read("reversi.ini"), New);
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"reversi.ini"});
 }
 
 TEST(AtomicWrite, CleanUpSparesLookAlikesAndTemporariesOfSavesInProgress)
 {
-    TemporaryFolder Folder;
-    const std::string Path = Folder.Write("reversi.ini", Old);
-    Folder.Write(".velmo-reversi.Ab12Cd", "[Logic]\nLev");  // left by a killed save
-    Folder.Write(".velmo-reversi.zz9ZZ9", "");
-    const std::set<std::string> LookAlikes = {
+    TemporaryFolder folder;
+    const std::string path = folder.Write("reversi.ini", Old);
+    folder.Write(".velmo-reversi.Ab12Cd", "[Logic]\nLev");  // left by a killed save
+    folder.Write(".velmo-reversi.zz9ZZ9", "");
+    const std::set<std::string> lookAlikes = {
         ".velmo-reversi.Ab12C", ".velmo-reversi.Ab12Cde", ".velmo-reversi.Ab-2Cd", ".velmo-reversi.Ab12C.",
         "velmo-reversi.Ab12Cd", "x.velmo-reversi.Ab12Cd", "reversi.ini.Ab12Cd",    ".VELMO-REVERSI.Ab12Cd",
     };
-    for (const std::string& Name : LookAlikes)
-        Folder.Write(Name, "mine");
-    const std::string Kept = Folder.Write("kept.txt", "mine");
-    ASSERT_EQ(symlink(Kept.c_str(), Folder.File(".velmo-reversi.Linked").c_str()), 0);
-    fs::create_directory(Folder.File(".velmo-reversi.Folder"));
+    for (const std::string& name : lookAlikes)
+        folder.Write(name, "mine");
+    const std::string kept = folder.Write("kept.txt", "mine");
+    ASSERT_EQ(symlink(kept.c_str(), folder.File(".velmo-reversi.Linked").c_str()), 0);
+    fs::create_directory(folder.File(".velmo-reversi.Folder"));
     // A save in progress, in another process or this one, holds its
     // temporary open and locked.
-    const std::string Busy = Folder.Write(".velmo-reversi.InUse1", "[Logic]\nLevel=");
-    const int BusyFile = open(Busy.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(BusyFile, 0);
-    ASSERT_EQ(flock(BusyFile, LOCK_EX | LOCK_NB), 0);
+    const std::string busy = folder.Write(".velmo-reversi.InUse1", "[Logic]\nLevel=");
+    const int busyFile = open(busy.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(busyFile, 0);
+    ASSERT_EQ(flock(busyFile, LOCK_EX | LOCK_NB), 0);
 
-    ASSERT_TRUE(WriteFileAtomically(Path, New));
-    close(BusyFile);
+    ASSERT_TRUE(WriteFileAtomically(path, New));
+    close(busyFile);
 
-    std::set<std::string> Expected = LookAlikes;
-    Expected.insert(
+    std::set<std::string> expected = lookAlikes;
+    expected.insert(
         {"reversi.ini", "kept.txt", ".velmo-reversi.Linked", ".velmo-reversi.Folder", ".velmo-reversi.InUse1"});
-    EXPECT_EQ(Entries(Folder), Expected);
-    EXPECT_EQ(Folder.Read("reversi.ini"), New);
-    EXPECT_EQ(Folder.Read("kept.txt"), "mine");
-    EXPECT_EQ(Folder.Read(".velmo-reversi.InUse1"), "[Logic]\nLevel=");
+    EXPECT_EQ(Entries(folder), expected);
+    EXPECT_EQ(folder.Read("reversi.ini"), New);
+    EXPECT_EQ(folder.Read("kept.txt"), "mine");
+    EXPECT_EQ(folder.Read(".velmo-reversi.InUse1"), "[Logic]\nLevel=");
 }
 
 // Each link stays a link, and the file at its end gets the content, whether
@@ -102,49 +102,49 @@ TEST(AtomicWrite, WritesThroughSymbolicLinksThatLeadNowhereYet)
         const char* Target;                                      // the file that gets the content
         bool TargetExists;
     };
-    const Row Rows[] = {
+    const Row rows[] = {
         {"to an existing file", {{"link.ini", "real.ini"}}, "real.ini", true},
         {"to a missing file", {{"link.ini", "real.ini"}}, "real.ini", false},
         {"through a second link", {{"link.ini", "@/middle.ini"}, {"middle.ini", "real.ini"}}, "real.ini", false},
         {"into a missing folder", {{"link.ini", "sub/real.ini"}}, "sub/real.ini", false},
     };
-    for (const Row& Row : Rows) {
-        SCOPED_TRACE(Row.Case);
-        TemporaryFolder Folder;
-        if (Row.TargetExists)
-            Folder.Write(Row.Target, Old);
-        for (const auto& [Link, To] : Row.Links) {
-            const std::string Destination = To[0] == '@' ? Folder.Path().string() + (To + 1) : To;
-            ASSERT_EQ(symlink(Destination.c_str(), Folder.File(Link).c_str()), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Case);
+        TemporaryFolder folder;
+        if (row.TargetExists)
+            folder.Write(row.Target, Old);
+        for (const auto& [Link, To] : row.Links) {
+            const std::string destination = To[0] == '@' ? folder.Path().string() + (To + 1) : To;
+            ASSERT_EQ(symlink(destination.c_str(), folder.File(Link).c_str()), 0);
         }
-        ASSERT_TRUE(WriteFileAtomically(Folder.File(Row.Links.front().first), New));
-        for (const auto& Link : Row.Links)
-            EXPECT_TRUE(fs::is_symlink(Folder.File(Link.first))) << Link.first;
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Folder.File(Row.Target))));
-        EXPECT_EQ(Folder.Read(Row.Target), New);
+        ASSERT_TRUE(WriteFileAtomically(folder.File(row.Links.front().first), New));
+        for (const auto& link : row.Links)
+            EXPECT_TRUE(fs::is_symlink(folder.File(link.first))) << link.first;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.File(row.Target))));
+        EXPECT_EQ(folder.Read(row.Target), New);
     }
 }
 
 TEST(AtomicWrite, LoopOfLinksIsRefused)
 {
-    TemporaryFolder Folder;
-    ASSERT_EQ(symlink("b.ini", Folder.File("a.ini").c_str()), 0);
-    ASSERT_EQ(symlink("a.ini", Folder.File("b.ini").c_str()), 0);
-    EXPECT_FALSE(WriteFileAtomically(Folder.File("a.ini"), New));
-    EXPECT_EQ(Entries(Folder), (std::set<std::string>{"a.ini", "b.ini"}));
+    TemporaryFolder folder;
+    ASSERT_EQ(symlink("b.ini", folder.File("a.ini").c_str()), 0);
+    ASSERT_EQ(symlink("a.ini", folder.File("b.ini").c_str()), 0);
+    EXPECT_FALSE(WriteFileAtomically(folder.File("a.ini"), New));
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"a.ini", "b.ini"}));
 }
 
 TEST(AtomicWrite, FileNamesUpToTheSystemsLimitAreSaved)
 {
-    TemporaryFolder Folder;
-    for (const int Length : {248, 249, 254, 255}) {
-        SCOPED_TRACE(Length);
-        const std::string Name = std::string(static_cast<std::size_t>(Length - 4), 'r') + ".ini";
-        ASSERT_TRUE(WriteFileAtomically(Folder.File(Name), Old));
-        ASSERT_TRUE(WriteFileAtomically(Folder.File(Name), New));
-        EXPECT_EQ(Folder.Read(Name), New);
+    TemporaryFolder folder;
+    for (const int length : {248, 249, 254, 255}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(static_cast<std::size_t>(length - 4), 'r') + ".ini";
+        ASSERT_TRUE(WriteFileAtomically(folder.File(name), Old));
+        ASSERT_TRUE(WriteFileAtomically(folder.File(name), New));
+        EXPECT_EQ(folder.Read(name), New);
     }
-    EXPECT_EQ(Entries(Folder).size(), 4u);
+    EXPECT_EQ(Entries(folder).size(), 4u);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 
 namespace {
 
-TIniFile FromText(const std::string& Text)
+TIniFile FromText(const std::string& text)
 {
-    TIniFile Ini("unused.ini");
-    Ini.LoadFromText(Text);
-    return Ini;
+    TIniFile ini("unused.ini");
+    ini.LoadFromText(text);
+    return ini;
 }
 
 // Reading rules: one value under [S] K, read as an integer with default 3 and
@@ -29,20 +29,20 @@ struct ValueRow {
     bool BoolDefaultFalse;
 };
 
-void PrintTo(const ValueRow& Row, std::ostream* Out)
+void PrintTo(const ValueRow& row, std::ostream* out)
 {
-    *Out << '"' << Row.Raw.substr(0, 20) << '"';
+    *out << '"' << row.Raw.substr(0, 20) << '"';
 }
 
 class IniValue : public testing::TestWithParam<ValueRow> {};
 
 TEST_P(IniValue, ReadsAsIntegerAndBoolean)
 {
-    const ValueRow& Row = GetParam();
-    const TIniFile Ini = FromText("[S]\nK=" + Row.Raw + "\n");
-    EXPECT_EQ(Ini.ReadInteger("S", "K", 3), Row.Integer);
-    EXPECT_EQ(Ini.ReadBool("S", "K", true), Row.BoolDefaultTrue);
-    EXPECT_EQ(Ini.ReadBool("S", "K", false), Row.BoolDefaultFalse);
+    const ValueRow& row = GetParam();
+    const TIniFile ini = FromText("[S]\nK=" + row.Raw + "\n");
+    EXPECT_EQ(ini.ReadInteger("S", "K", 3), row.Integer);
+    EXPECT_EQ(ini.ReadBool("S", "K", true), row.BoolDefaultTrue);
+    EXPECT_EQ(ini.ReadBool("S", "K", false), row.BoolDefaultFalse);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniString, TrimsUnquotesAndCutsAt2047Characters)
 {
     const std::string Long(3000, 'a');
-    const TIniFile Ini = FromText("[Sound]\nWinFile=  Win.wav  \nLossFile='my loss.wav'\nNewFile=" + Long + "\n");
-    EXPECT_EQ(Ini.ReadString("Sound", "WinFile", "-"), "Win.wav");
-    EXPECT_EQ(Ini.ReadString("Sound", "LossFile", "-"), "my loss.wav");
-    EXPECT_EQ(Ini.ReadString("Sound", "NewFile", "-"), Long.substr(0, TIniFile::MaxValueLength));
-    EXPECT_EQ(Ini.ReadString("Sound", "DrawFile", "Win.wav"), "Win.wav");
-    EXPECT_EQ(Ini.ReadString("Nowhere", "WinFile", ""), "");
+    const TIniFile ini = FromText("[Sound]\nWinFile=  Win.wav  \nLossFile='my loss.wav'\nNewFile=" + Long + "\n");
+    EXPECT_EQ(ini.ReadString("Sound", "WinFile", "-"), "Win.wav");
+    EXPECT_EQ(ini.ReadString("Sound", "LossFile", "-"), "my loss.wav");
+    EXPECT_EQ(ini.ReadString("Sound", "NewFile", "-"), Long.substr(0, TIniFile::MaxValueLength));
+    EXPECT_EQ(ini.ReadString("Sound", "DrawFile", "Win.wav"), "Win.wav");
+    EXPECT_EQ(ini.ReadString("Nowhere", "WinFile", ""), "");
 }
 
 // Hand-edited and broken files: each loads, and Logic/Level reads as given
@@ -77,29 +77,29 @@ struct FileRow {
     std::int32_t Level;
 };
 
-void PrintTo(const FileRow& Row, std::ostream* Out)
+void PrintTo(const FileRow& row, std::ostream* out)
 {
-    *Out << Row.Name;
+    *out << row.Name;
 }
 
 class HostileFile : public testing::TestWithParam<FileRow> {};
 
 TEST_P(HostileFile, LoadsAndTakesWhatItCan)
 {
-    TemporaryFolder Folder;
-    TIniFile Ini(Folder.Write("reversi.ini", GetParam().Content));
-    Ini.Load();
-    EXPECT_EQ(Ini.ReadInteger("Logic", "Level", 3), GetParam().Level);
-    EXPECT_EQ(Ini.ReadInteger("Logic", "Missing", 3), 3);
+    TemporaryFolder folder;
+    TIniFile ini(folder.Write("reversi.ini", GetParam().Content));
+    ini.Load();
+    EXPECT_EQ(ini.ReadInteger("Logic", "Level", 3), GetParam().Level);
+    EXPECT_EQ(ini.ReadInteger("Logic", "Missing", 3), 3);
 }
 
 std::string Binary()
 {
-    std::string Bytes;
-    for (int Round = 0; Round < 64; ++Round)
-        for (int Byte = 0; Byte < 256; ++Byte)
-            Bytes += static_cast<char>(Byte * 7 + Round);
-    return Bytes;
+    std::string bytes;
+    for (int round = 0; round < 64; ++round)
+        for (int byte = 0; byte < 256; ++byte)
+            bytes += static_cast<char>(byte * 7 + round);
+    return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,33 +123,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniFile, MissingFileReadsAsEmptyAndAPipeIsNotWaitedFor)
 {
-    TemporaryFolder Folder;
-    TIniFile Ini(Folder.File("absent.ini"));
-    EXPECT_TRUE(Ini.Load());
-    EXPECT_EQ(Ini.ReadInteger("Logic", "Level", 3), 3);
-    EXPECT_EQ(Ini.Text(), "");
-    ASSERT_EQ(mkfifo(Folder.File("pipe.ini").c_str(), 0600), 0);
-    TIniFile Pipe(Folder.File("pipe.ini"));
-    EXPECT_FALSE(Pipe.Load());
-    EXPECT_FALSE(Pipe.Save());
+    TemporaryFolder folder;
+    TIniFile ini(folder.File("absent.ini"));
+    EXPECT_TRUE(ini.Load());
+    EXPECT_EQ(ini.ReadInteger("Logic", "Level", 3), 3);
+    EXPECT_EQ(ini.Text(), "");
+    ASSERT_EQ(mkfifo(folder.File("pipe.ini").c_str(), 0600), 0);
+    TIniFile pipe(folder.File("pipe.ini"));
+    EXPECT_FALSE(pipe.Load());
+    EXPECT_FALSE(pipe.Save());
 }
 
 // Writes replace in place, add a missing key after the last line of its
 // section and a missing section at the end; all other lines stay as they were.
 TEST(IniFile, WritesInPlaceAndKeepsEveryOtherLine)
 {
-    TIniFile Ini = FromText("\xEF\xBB\xBF; my settings\r\n"
+    TIniFile ini = FromText("\xEF\xBB\xBF; my settings\r\n"
                             "[logic]\r\n"
                             "delay = 100\r\n"
                             "Mine=keep\r\n"
                             "\r\n"
                             "[Other]\r\n"
                             "x=1\r\n");
-    Ini.WriteInteger("Logic", "Delay", 300);
-    Ini.WriteInteger("Logic", "Level", 3);
-    Ini.WriteBool("View", "MoveHint", true);
-    Ini.WriteString("Sound", "WinFile", "Win\n[Evil]\r\nwav");
-    EXPECT_EQ(Ini.Text(), "\xEF\xBB\xBF; my settings\r\n"
+    ini.WriteInteger("Logic", "Delay", 300);
+    ini.WriteInteger("Logic", "Level", 3);
+    ini.WriteBool("View", "MoveHint", true);
+    ini.WriteString("Sound", "WinFile", "Win\n[Evil]\r\nwav");
+    EXPECT_EQ(ini.Text(), "\xEF\xBB\xBF; my settings\r\n"
                           "[logic]\r\n"
                           "delay=300\r\n"
                           "Mine=keep\r\n"
@@ -169,13 +169,13 @@ TEST(IniFile, WritesInPlaceAndKeepsEveryOtherLine)
 // temporary file behind.
 class IniSave : public testing::Test {
 protected:
-    void ExpectRefusedAndUntouched(const std::string& Path, const std::string& Kept)
+    void ExpectRefusedAndUntouched(const std::string& path, const std::string& kept)
     {
-        TIniFile Ini(Path);
-        Ini.Load();
-        Ini.WriteString("Sound", "WinFile", std::string(4000, 'w'));
-        EXPECT_FALSE(Ini.Save());
-        EXPECT_EQ(Folder.Read("reversi.ini"), Kept);
+        TIniFile ini(path);
+        ini.Load();
+        ini.WriteString("Sound", "WinFile", std::string(4000, 'w'));
+        EXPECT_FALSE(ini.Save());
+        EXPECT_EQ(Folder.Read("reversi.ini"), kept);
         EXPECT_EQ(
             std::distance(std::filesystem::directory_iterator(Folder.Path()), std::filesystem::directory_iterator()),
             1);
@@ -186,65 +186,65 @@ protected:
 
 TEST_F(IniSave, WritesAndReplacesTheFile)
 {
-    const std::string Path = Folder.Write("reversi.ini", Old);
-    chmod(Path.c_str(), 0640);
-    TIniFile Ini(Path);
-    Ini.Load();
-    Ini.WriteInteger("Logic", "Level", 7);
-    ASSERT_TRUE(Ini.Save());
+    const std::string path = Folder.Write("reversi.ini", Old);
+    chmod(path.c_str(), 0640);
+    TIniFile ini(path);
+    ini.Load();
+    ini.WriteInteger("Logic", "Level", 7);
+    ASSERT_TRUE(ini.Save());
     EXPECT_EQ(Folder.Read("reversi.ini"), "[Logic]\nLevel=7\n");
-    struct stat Info {};
-    stat(Path.c_str(), &Info);
-    EXPECT_EQ(Info.st_mode & 0777, 0640u);
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 TEST_F(IniSave, FollowsASymbolicLink)
 {
-    const std::string Real = Folder.Write("real.ini", Old);
-    const std::string Link = Folder.File("link.ini");
-    ASSERT_EQ(symlink(Real.c_str(), Link.c_str()), 0);
-    TIniFile Ini(Link);
-    Ini.Load();
-    Ini.WriteInteger("Logic", "Level", 7);
-    ASSERT_TRUE(Ini.Save());
-    EXPECT_TRUE(std::filesystem::is_symlink(Link));
+    const std::string real = Folder.Write("real.ini", Old);
+    const std::string link = Folder.File("link.ini");
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    TIniFile ini(link);
+    ini.Load();
+    ini.WriteInteger("Logic", "Level", 7);
+    ASSERT_TRUE(ini.Save());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(Folder.Read("real.ini"), "[Logic]\nLevel=7\n");
 }
 
 TEST_F(IniSave, FullDiskLeavesTheOldFileWhole)
 {
-    const std::string Path = Folder.Write("reversi.ini", Old);
-    const FileSizeLimit FullDisk(1024);
-    ExpectRefusedAndUntouched(Path, Old);
+    const std::string path = Folder.Write("reversi.ini", Old);
+    const FileSizeLimit fullDisk(1024);
+    ExpectRefusedAndUntouched(path, Old);
 }
 
 TEST_F(IniSave, ReadOnlyFileOrFolderIsRefused)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes read-only files";
-    const std::string Path = Folder.Write("reversi.ini", Old);
-    chmod(Path.c_str(), 0444);
-    ExpectRefusedAndUntouched(Path, Old);
-    chmod(Path.c_str(), 0644);
+    const std::string path = Folder.Write("reversi.ini", Old);
+    chmod(path.c_str(), 0444);
+    ExpectRefusedAndUntouched(path, Old);
+    chmod(path.c_str(), 0644);
     chmod(Folder.Path().c_str(), 0555);
-    ExpectRefusedAndUntouched(Path, Old);
+    ExpectRefusedAndUntouched(path, Old);
 }
 
 TEST_F(IniSave, PathThatCannotHoldAFileIsRefused)
 {
     Folder.Write("plain", "x");
-    TIniFile UnderAFile(Folder.File("plain/reversi.ini"));
-    EXPECT_FALSE(UnderAFile.Save());
+    TIniFile underAFile(Folder.File("plain/reversi.ini"));
+    EXPECT_FALSE(underAFile.Save());
     std::filesystem::create_directory(Folder.File("folder.ini"));
-    TIniFile AFolder(Folder.File("folder.ini"));
-    EXPECT_FALSE(AFolder.Save());
+    TIniFile aFolder(Folder.File("folder.ini"));
+    EXPECT_FALSE(aFolder.Save());
 }
 
 TEST_F(IniSave, CreatesAMissingFolder)
 {
-    TIniFile Ini(Folder.File("config/velmo-reversi/reversi.ini"));
-    Ini.WriteInteger("Logic", "Level", 7);
-    ASSERT_TRUE(Ini.Save());
+    TIniFile ini(Folder.File("config/velmo-reversi/reversi.ini"));
+    ini.WriteInteger("Logic", "Level", 7);
+    ASSERT_TRUE(ini.Save());
     EXPECT_EQ(Folder.Read("config/velmo-reversi/reversi.ini"), "[Logic]\nLevel=7\n");
 }
 
