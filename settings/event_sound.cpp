@@ -3,26 +3,26 @@
 #include "media_player.h"
 #include "options.h"
 
-std::string SoundFileFullName(const std::string& Stored, const std::string& ExeFolder)
+std::string SoundFileFullName(const std::string& stored, const std::string& exeFolder)
 {
-    if (Stored.empty() || Stored.find('/') != std::string::npos)
-        return Stored;
-    if (ExeFolder.empty() || ExeFolder.back() == '/')
-        return ExeFolder + Stored;
-    return ExeFolder + "/" + Stored;
+    if (stored.empty() || stored.find('/') != std::string::npos)
+        return stored;
+    if (exeFolder.empty() || exeFolder.back() == '/')
+        return exeFolder + stored;
+    return exeFolder + "/" + stored;
 }
 
-void PlayEventSound(TOptions& Options, TMediaPlayer& Player, const std::string& ExeFolder, int Event)
+void PlayEventSound(TOptions& options, TMediaPlayer& player, const std::string& exeFolder, int Event)
 {
     // 1. Silence everywhere.
-    if (!Options.SoundOn)
+    if (!options.SoundOn)
         return;
     // 2. Silence for this event; an unknown event has no sound.
-    if (Event < 0 || Event >= SoundEventCount || !Options.SoundEnabled[Event])
+    if (Event < 0 || Event >= SoundEventCount || !options.SoundEnabled[Event])
         return;
     // 3. The full name by the file-name rule.
-    Player.SetFileName(SoundFileFullName(Options.SoundFiles[Event], ExeFolder));
+    player.SetFileName(SoundFileFullName(options.SoundFiles[Event], exeFolder));
     // 4. Open, then play; 5. a file that fails switches its event off.
-    if (!Player.Open() || !Player.Play())
-        Options.SoundEnabled[Event] = false;
+    if (!player.Open() || !player.Play())
+        options.SoundEnabled[Event] = false;
 }

@@ -10,9 +10,9 @@ class TMediaPlayer;
 // The full name of a stored sound file: a name holding a "/" is used as it
 // stands; a bare name stands for a file in ExeFolder (the executable's
 // folder, with or without its closing "/"). An empty name stays empty.
-std::string SoundFileFullName(const std::string& Stored, const std::string& ExeFolder);
+std::string SoundFileFullName(const std::string& stored, const std::string& exeFolder);
 
 // Plays the sound of Event (0..6, see SoundEvent) and returns at once. Does
 // nothing while sound is off or the event is off; an event whose file cannot
 // be opened or played is switched off in Options, without a message.
-void PlayEventSound(TOptions& Options, TMediaPlayer& Player, const std::string& ExeFolder, int Event);
+void PlayEventSound(TOptions& options, TMediaPlayer& player, const std::string& exeFolder, int Event);

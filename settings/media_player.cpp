@@ -36,22 +36,22 @@ constexpr int Channel = 0;
 std::mutex ActiveLock;
 std::weak_ptr<void> Active;
 
-bool IsMidiName(const std::string& Name)
+bool IsMidiName(const std::string& name)
 {
-    const auto Dot = Name.rfind('.');
-    if (Dot == std::string::npos || Name.find('/', Dot) != std::string::npos)
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos)
         return false;
-    std::string Extension = Name.substr(Dot + 1);
-    std::transform(Extension.begin(), Extension.end(), Extension.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    return Extension == "mid" || Extension == "midi";
+    std::string extension = name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "mid" || extension == "midi";
 }
 
-bool IsPlayableMidi(const std::string& Name)
+bool IsPlayableMidi(const std::string& name)
 {
-    std::ifstream File(Name, std::ios::binary);
-    const std::string Content((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
-    return IsStandardMidi(Content);
+    std::ifstream file(name, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return IsStandardMidi(content);
 }
 
 }  // namespace
@@ -60,14 +60,14 @@ bool IsPlayableMidi(const std::string& Name)
 
 std::shared_ptr<TMediaPlayer::TShared> TMediaPlayer::ActivePlayer()
 {
-    std::lock_guard<std::mutex> Guard(ActiveLock);
+    std::lock_guard<std::mutex> guard(ActiveLock);
     return std::static_pointer_cast<TShared>(Active.lock());
 }
 
-void TMediaPlayer::SetActivePlayer(const std::shared_ptr<TShared>& Shared)
+void TMediaPlayer::SetActivePlayer(const std::shared_ptr<TShared>& shared)
 {
-    std::lock_guard<std::mutex> Guard(ActiveLock);
-    Active = Shared;
+    std::lock_guard<std::mutex> guard(ActiveLock);
+    Active = shared;
 }
 
 // SDL calls these on its audio thread at the end of a file, and inside
@@ -81,38 +81,38 @@ void TMediaPlayer::MusicEnded()
     PlaybackEnded(ActivePlayer());
 }
 
-void TMediaPlayer::PlaybackEnded(const std::shared_ptr<TShared>& Shared)
+void TMediaPlayer::PlaybackEnded(const std::shared_ptr<TShared>& shared)
 {
-    if (!Shared)
+    if (!shared)
         return;
-    const std::uint64_t Playback = Shared->Running.exchange(0);
-    if (Playback == 0 || !Shared->Post)
+    const std::uint64_t playback = shared->Running.exchange(0);
+    if (playback == 0 || !shared->Post)
         return;
-    std::weak_ptr<TShared> Weak = Shared;
-    Shared->Post([Weak] {
-        const auto Alive = Weak.lock();
-        if (!Alive || !Alive->Owner || !Alive->Owner->FOnNotify)
+    std::weak_ptr<TShared> weak = shared;
+    shared->Post([weak] {
+        const auto alive = weak.lock();
+        if (!alive || !alive->Owner || !alive->Owner->m_onNotify)
             return;
-        const TTask Handler = Alive->Owner->FOnNotify;  // the handler may detach itself
-        Handler();
+        const TTask handler = alive->Owner->m_onNotify;  // the handler may detach itself
+        handler();
     });
 }
 
 // Player
 
-TMediaPlayer::TMediaPlayer(TPostFunction Post) : FShared(std::make_shared<TShared>())
+TMediaPlayer::TMediaPlayer(TPostFunction post) : m_shared(std::make_shared<TShared>())
 {
-    FShared->Post = std::move(Post);
-    FShared->Owner = this;
+    m_shared->Post = std::move(post);
+    m_shared->Owner = this;
 }
 
 TMediaPlayer::~TMediaPlayer()
 {
     Close();
-    FShared->Owner = nullptr;
-    if (ActivePlayer() == FShared)
+    m_shared->Owner = nullptr;
+    if (ActivePlayer() == m_shared)
         SetActivePlayer(nullptr);
-    if (FShared->AudioHeld)
+    if (m_shared->AudioHeld)
         ReleaseAudio();
 }
 
@@ -120,88 +120,89 @@ bool TMediaPlayer::Open()
 {
     // 1. Cut off what plays and let go of the open sound.
     Stop();
-    FShared->Wave = nullptr;
-    FShared->Music = nullptr;
-    FErrorText.clear();
+    m_shared->Wave = nullptr;
+    m_shared->Music = nullptr;
+    m_errorText.clear();
 
     // 2. The file must exist and hold something.
-    struct stat Info {};
-    if (FFileName.empty()) {
-        FErrorText = "No sound file is given.";
+    struct stat info {};
+    if (m_fileName.empty()) {
+        m_errorText = "No sound file is given.";
         return false;
     }
-    if (stat(FFileName.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode)) {
-        FErrorText = "The sound file " + FFileName + " does not exist.";
+    if (stat(m_fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        m_errorText = "The sound file " + m_fileName + " does not exist.";
         return false;
     }
-    if (Info.st_size == 0) {
-        FErrorText = "The sound file " + FFileName + " is empty.";
+    if (info.st_size == 0) {
+        m_errorText = "The sound file " + m_fileName + " is empty.";
         return false;
     }
 
     // 3. Audio starts with the first file opened.
-    if (!FShared->AudioHeld) {
-        if (!AcquireAudio(FErrorText))
+    if (!m_shared->AudioHeld) {
+        if (!AcquireAudio(m_errorText))
             return false;
-        FShared->AudioHeld = true;
+        m_shared->AudioHeld = true;
     }
-    SetActivePlayer(FShared);
+    SetActivePlayer(m_shared);
     Mix_ChannelFinished(ChannelEnded);
     Mix_HookMusicFinished(MusicEnded);
 
     // 4. A sound read before serves again while its file is unchanged, so a
     //    long file is not read and decoded anew at every event.
-    const TSound* Sound = FShared->Sounds.Find(FFileName, Info);
-    if (!Sound) {
+    const TSound* sound = m_shared->Sounds.Find(m_fileName, info);
+    if (!sound) {
         // 5. MIDI by its extension, everything else as a wave sample.
-        TSound Read;
-        if (IsMidiName(FFileName)) {
-            if (!IsPlayableMidi(FFileName)) {
-                FErrorText = "The sound file " + FFileName + " is not a valid MIDI file.";
+        TSound read;
+        if (IsMidiName(m_fileName)) {
+            if (!IsPlayableMidi(m_fileName)) {
+                m_errorText = "The sound file " + m_fileName + " is not a valid MIDI file.";
                 return false;
             }
-            Read.Music = Mix_LoadMUS(FFileName.c_str());
+            read.Music = Mix_LoadMUS(m_fileName.c_str());
         } else {
             // The file is closed here, not by the mixer, which leaks it when
             // the content is no sound it knows.
-            SDL_RWops* File = SDL_RWFromFile(FFileName.c_str(), "rb");
-            if (File) {
-                Read.Wave = Mix_LoadWAV_RW(File, 0);
-                SDL_RWclose(File);
+            SDL_RWops* file = SDL_RWFromFile(m_fileName.c_str(), "rb");
+            if (file) {
+                read.Wave = Mix_LoadWAV_RW(file, 0);
+                SDL_RWclose(file);
             }
         }
-        ++FShared->Loads;
-        if (!Read.Music && !Read.Wave) {
-            FErrorText = "The sound file " + FFileName + " cannot be played: " + Mix_GetError();
+        ++m_shared->Loads;
+        if (!read.Music && !read.Wave) {
+            m_errorText = "The sound file " + m_fileName + " cannot be played: " + Mix_GetError();
             return false;
         }
-        Sound = &FShared->Sounds.Add(FFileName, Info, Read);
+        sound = &m_shared->Sounds.Add(m_fileName, info, read);
     }
-    FShared->Wave = Sound->Wave;
-    FShared->Music = Sound->Music;
+    m_shared->Wave = sound->Wave;
+    m_shared->Music = sound->Music;
     return true;
 }
 
 int TMediaPlayer::LoadCount() const
 {
-    return FShared->Loads;
+    return m_shared->Loads;
 }
 
 bool TMediaPlayer::Play()
 {
-    FErrorText.clear();
-    if (!FShared->Wave && !FShared->Music) {
-        FErrorText = "No sound file is open.";
+    m_errorText.clear();
+    if (!m_shared->Wave && !m_shared->Music) {
+        m_errorText = "No sound file is open.";
         return false;
     }
     // 1. A playback still running ends first, with its own notice.
     Stop();
     // 2. Number the new playback before SDL can report its end.
-    FShared->Running = ++FShared->LastStarted;
-    const int Result = FShared->Music ? Mix_PlayMusic(FShared->Music, 1) : Mix_PlayChannel(Channel, FShared->Wave, 0);
-    if (Result < 0) {
-        FShared->Running = 0;
-        FErrorText = "The sound file " + FFileName + " cannot be played: " + Mix_GetError();
+    m_shared->Running = ++m_shared->LastStarted;
+    const int result =
+        m_shared->Music ? Mix_PlayMusic(m_shared->Music, 1) : Mix_PlayChannel(Channel, m_shared->Wave, 0);
+    if (result < 0) {
+        m_shared->Running = 0;
+        m_errorText = "The sound file " + m_fileName + " cannot be played: " + Mix_GetError();
         return false;
     }
     return true;
@@ -209,28 +210,28 @@ bool TMediaPlayer::Play()
 
 void TMediaPlayer::Stop()
 {
-    if (!FShared->AudioHeld)
+    if (!m_shared->AudioHeld)
         return;
     if (Mix_Playing(Channel))
         Mix_HaltChannel(Channel);
     if (Mix_PlayingMusic())
         Mix_HaltMusic();
     // A playback that ended just now without its hook having run yet.
-    PlaybackEnded(FShared);
+    PlaybackEnded(m_shared);
 }
 
 void TMediaPlayer::Close()
 {
     Stop();
-    FShared->Wave = nullptr;
-    FShared->Music = nullptr;
-    FShared->Sounds.Clear();
+    m_shared->Wave = nullptr;
+    m_shared->Music = nullptr;
+    m_shared->Sounds.Clear();
 }
 
 TPlayerMode TMediaPlayer::Mode() const
 {
-    if (!FShared->Wave && !FShared->Music)
+    if (!m_shared->Wave && !m_shared->Music)
         return TPlayerMode::NotOpen;
-    const bool Sounding = FShared->Music ? Mix_PlayingMusic() != 0 : Mix_Playing(Channel) != 0;
-    return Sounding ? TPlayerMode::Playing : TPlayerMode::Stopped;
+    const bool sounding = m_shared->Music ? Mix_PlayingMusic() != 0 : Mix_Playing(Channel) != 0;
+    return sounding ? TPlayerMode::Playing : TPlayerMode::Stopped;
 }

@@ -36,14 +36,14 @@ public:
     // Called from any thread; must run the task later on the UI thread.
     using TPostFunction = std::function<void(TTask)>;
 
-    explicit TMediaPlayer(TPostFunction Post);
+    explicit TMediaPlayer(TPostFunction post);
     ~TMediaPlayer();
     TMediaPlayer(const TMediaPlayer&) = delete;
     TMediaPlayer& operator=(const TMediaPlayer&) = delete;
 
     // File
-    void SetFileName(const std::string& Name) { FFileName = Name; }
-    const std::string& FileName() const { return FFileName; }
+    void SetFileName(const std::string& name) { m_fileName = name; }
+    const std::string& FileName() const { return m_fileName; }
 
     // Playback. Open and Play return false on failure; ErrorText says why.
     bool Open();
@@ -52,28 +52,28 @@ public:
     void Close();
     TPlayerMode Mode() const;
     bool IsPlaying() const { return Mode() == TPlayerMode::Playing; }
-    const std::string& ErrorText() const { return FErrorText; }
+    const std::string& ErrorText() const { return m_errorText; }
     // How many times Open has read a sound file from disk.
     int LoadCount() const;
 
     // Completion notice: the handler runs on the UI thread after a playback
     // started by Play has ended or been interrupted. An empty function
     // detaches the handler.
-    void SetOnNotify(TTask Handler) { FOnNotify = std::move(Handler); }
+    void SetOnNotify(TTask handler) { m_onNotify = std::move(handler); }
 
 private:
     struct TShared;
     // Posts the completion notice of the running playback, once.
-    static void PlaybackEnded(const std::shared_ptr<TShared>& Shared);
+    static void PlaybackEnded(const std::shared_ptr<TShared>& shared);
     // The player whose sound the mixer plays; SDL's end-of-playback hooks
     // carry no user data, so they find it here.
     static std::shared_ptr<TShared> ActivePlayer();
-    static void SetActivePlayer(const std::shared_ptr<TShared>& Shared);
-    static void ChannelEnded(int Channel);
+    static void SetActivePlayer(const std::shared_ptr<TShared>& shared);
+    static void ChannelEnded(int channel);
     static void MusicEnded();
 
-    std::string FFileName;
-    std::string FErrorText;
-    TTask FOnNotify;
-    std::shared_ptr<TShared> FShared;
+    std::string m_fileName;
+    std::string m_errorText;
+    TTask m_onNotify;
+    std::shared_ptr<TShared> m_shared;
 };

@@ -4,36 +4,36 @@
 
 namespace {
 
-std::uint32_t BigEndian(std::string_view Bytes)
+std::uint32_t BigEndian(std::string_view bytes)
 {
-    std::uint32_t Value = 0;
-    for (char C : Bytes)
-        Value = (Value << 8) | static_cast<unsigned char>(C);
-    return Value;
+    std::uint32_t value = 0;
+    for (char c : bytes)
+        value = (value << 8) | static_cast<unsigned char>(c);
+    return value;
 }
 
 }  // namespace
 
-bool IsStandardMidi(std::string_view Content)
+bool IsStandardMidi(std::string_view content)
 {
     // 1. The header chunk: length, format, track count, time division.
-    if (Content.size() < 14 || Content.substr(0, 4) != "MThd")
+    if (content.size() < 14 || content.substr(0, 4) != "MThd")
         return false;
-    const std::uint32_t HeaderLength = BigEndian(Content.substr(4, 4));
-    if (HeaderLength < 6 || HeaderLength > Content.size() - 8)
+    const std::uint32_t headerLength = BigEndian(content.substr(4, 4));
+    if (headerLength < 6 || headerLength > content.size() - 8)
         return false;
-    if (BigEndian(Content.substr(10, 2)) == 0 || BigEndian(Content.substr(12, 2)) == 0)
+    if (BigEndian(content.substr(10, 2)) == 0 || BigEndian(content.substr(12, 2)) == 0)
         return false;
 
     // 2. The chunks after it must fit the file; one must be a track.
-    bool TrackFound = false;
-    std::size_t At = 8 + HeaderLength;
-    while (Content.size() - At >= 8) {
-        const std::uint32_t Length = BigEndian(Content.substr(At + 4, 4));
-        if (Length > Content.size() - At - 8)
+    bool trackFound = false;
+    std::size_t at = 8 + headerLength;
+    while (content.size() - at >= 8) {
+        const std::uint32_t length = BigEndian(content.substr(at + 4, 4));
+        if (length > content.size() - at - 8)
             return false;
-        TrackFound = TrackFound || Content.substr(At, 4) == "MTrk";
-        At += 8 + Length;
+        trackFound = trackFound || content.substr(at, 4) == "MTrk";
+        at += 8 + length;
     }
-    return TrackFound;
+    return trackFound;
 }

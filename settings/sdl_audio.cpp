@@ -22,9 +22,9 @@ void ChooseSoundFont()
 {
     if (std::getenv("SDL_SOUNDFONTS") || Mix_GetSoundFonts())
         return;
-    for (const char* Font : SoundFonts) {
-        if (access(Font, R_OK) == 0) {
-            Mix_SetSoundFonts(Font);
+    for (const char* font : SoundFonts) {
+        if (access(font, R_OK) == 0) {
+            Mix_SetSoundFonts(font);
             return;
         }
     }
@@ -42,7 +42,7 @@ bool OpenDevice()
 
 }  // namespace
 
-bool AcquireAudio(std::string& ErrorText)
+bool AcquireAudio(std::string& errorText)
 {
     if (Holders > 0) {
         ++Holders;
@@ -53,7 +53,7 @@ bool AcquireAudio(std::string& ErrorText)
     if (!OpenDevice()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice()) {
-            ErrorText = std::string("Unable to start audio: ") + SDL_GetError();
+            errorText = std::string("Unable to start audio: ") + SDL_GetError();
             return false;
         }
     }

@@ -2,58 +2,58 @@
 
 #include <algorithm>
 
-TSoundCache::TStamp TSoundCache::StampOf(const struct stat& Info)
+TSoundCache::TStamp TSoundCache::StampOf(const struct stat& info)
 {
-    return TStamp{Info.st_dev, Info.st_ino, Info.st_size, Info.st_mtim, Info.st_ctim};
+    return TStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
 }
 
-bool TSoundCache::Same(const TStamp& A, const TStamp& B)
+bool TSoundCache::Same(const TStamp& a, const TStamp& b)
 {
-    return A.Device == B.Device && A.Inode == B.Inode && A.Size == B.Size && A.Modified.tv_sec == B.Modified.tv_sec &&
-           A.Modified.tv_nsec == B.Modified.tv_nsec && A.Changed.tv_sec == B.Changed.tv_sec &&
-           A.Changed.tv_nsec == B.Changed.tv_nsec;
+    return a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size && a.Modified.tv_sec == b.Modified.tv_sec &&
+           a.Modified.tv_nsec == b.Modified.tv_nsec && a.Changed.tv_sec == b.Changed.tv_sec &&
+           a.Changed.tv_nsec == b.Changed.tv_nsec;
 }
 
-std::size_t TSoundCache::WaveBytes(const TEntry& Entry)
+std::size_t TSoundCache::WaveBytes(const TEntry& entry)
 {
-    return Entry.Sound.Wave ? Entry.Sound.Wave->alen : 0;
+    return entry.Sound.Wave ? entry.Sound.Wave->alen : 0;
 }
 
-void TSoundCache::Free(TEntry& Entry)
+void TSoundCache::Free(TEntry& entry)
 {
-    if (Entry.Sound.Wave)
-        Mix_FreeChunk(Entry.Sound.Wave);
-    if (Entry.Sound.Music)
-        Mix_FreeMusic(Entry.Sound.Music);
-    Entry.Sound = TSound{};
+    if (entry.Sound.Wave)
+        Mix_FreeChunk(entry.Sound.Wave);
+    if (entry.Sound.Music)
+        Mix_FreeMusic(entry.Sound.Music);
+    entry.Sound = TSound{};
 }
 
-const TSound* TSoundCache::Find(const std::string& Name, const struct stat& Info)
+const TSound* TSoundCache::Find(const std::string& name, const struct stat& info)
 {
-    const auto Entry =
-        std::find_if(FEntries.begin(), FEntries.end(), [&Name](const TEntry& Kept) { return Kept.Name == Name; });
-    if (Entry == FEntries.end())
+    const auto entry =
+        std::find_if(m_entries.begin(), m_entries.end(), [&name](const TEntry& kept) { return kept.Name == name; });
+    if (entry == m_entries.end())
         return nullptr;
-    if (!Same(Entry->Stamp, StampOf(Info))) {
-        Free(*Entry);
-        FEntries.erase(Entry);
+    if (!Same(entry->Stamp, StampOf(info))) {
+        Free(*entry);
+        m_entries.erase(entry);
         return nullptr;
     }
-    Entry->LastUsed = ++FClock;
-    return &Entry->Sound;
+    entry->LastUsed = ++m_clock;
+    return &entry->Sound;
 }
 
-const TSound& TSoundCache::Add(const std::string& Name, const struct stat& Info, TSound Sound)
+const TSound& TSoundCache::Add(const std::string& name, const struct stat& info, TSound sound)
 {
-    const auto Old =
-        std::find_if(FEntries.begin(), FEntries.end(), [&Name](const TEntry& Kept) { return Kept.Name == Name; });
-    if (Old != FEntries.end()) {
-        Free(*Old);
-        FEntries.erase(Old);
+    const auto old =
+        std::find_if(m_entries.begin(), m_entries.end(), [&name](const TEntry& kept) { return kept.Name == name; });
+    if (old != m_entries.end()) {
+        Free(*old);
+        m_entries.erase(old);
     }
-    FEntries.push_back(TEntry{Name, StampOf(Info), Sound, ++FClock});
+    m_entries.push_back(TEntry{name, StampOf(info), sound, ++m_clock});
     Trim();
-    return FEntries.back().Sound;
+    return m_entries.back().Sound;
 }
 
 void TSoundCache::Trim()
@@ -61,22 +61,22 @@ void TSoundCache::Trim()
     // The newest entry is the last one and stays; the oldest of the others go
     // first until both bounds hold.
     for (;;) {
-        std::size_t Bytes = 0;
-        for (const TEntry& Entry : FEntries)
-            Bytes += WaveBytes(Entry);
-        if (FEntries.size() <= 1 ||
-            (FEntries.size() <= MaxSounds && Bytes - WaveBytes(FEntries.back()) <= MaxWaveBytes))
+        std::size_t bytes = 0;
+        for (const TEntry& entry : m_entries)
+            bytes += WaveBytes(entry);
+        if (m_entries.size() <= 1 ||
+            (m_entries.size() <= MaxSounds && bytes - WaveBytes(m_entries.back()) <= MaxWaveBytes))
             return;
-        const auto Oldest = std::min_element(FEntries.begin(), FEntries.end() - 1,
-                                             [](const TEntry& A, const TEntry& B) { return A.LastUsed < B.LastUsed; });
-        Free(*Oldest);
-        FEntries.erase(Oldest);
+        const auto oldest = std::min_element(m_entries.begin(), m_entries.end() - 1,
+                                             [](const TEntry& a, const TEntry& b) { return a.LastUsed < b.LastUsed; });
+        Free(*oldest);
+        m_entries.erase(oldest);
     }
 }
 
 void TSoundCache::Clear()
 {
-    for (TEntry& Entry : FEntries)
-        Free(Entry);
-    FEntries.clear();
+    for (TEntry& entry : m_entries)
+        Free(entry);
+    m_entries.clear();
 }

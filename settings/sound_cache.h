@@ -34,11 +34,11 @@ public:
 
     // The sound kept for the file as Info shows it now, or null. A sound kept
     // for an earlier state of the file is freed.
-    const TSound* Find(const std::string& Name, const struct stat& Info);
+    const TSound* Find(const std::string& name, const struct stat& info);
     // Keeps a sound just read from the file that Info describes. Frees the
     // least recently used sounds beyond the bounds, never the one added; none
     // of them may be playing.
-    const TSound& Add(const std::string& Name, const struct stat& Info, TSound Sound);
+    const TSound& Add(const std::string& name, const struct stat& info, TSound sound);
     // Frees every sound.
     void Clear();
 
@@ -56,12 +56,12 @@ private:
         TSound Sound;
         std::uint64_t LastUsed = 0;
     };
-    static TStamp StampOf(const struct stat& Info);
-    static bool Same(const TStamp& A, const TStamp& B);
-    static std::size_t WaveBytes(const TEntry& Entry);
-    static void Free(TEntry& Entry);
+    static TStamp StampOf(const struct stat& info);
+    static bool Same(const TStamp& a, const TStamp& b);
+    static std::size_t WaveBytes(const TEntry& entry);
+    static void Free(TEntry& entry);
     void Trim();
 
-    std::vector<TEntry> FEntries;
-    std::uint64_t FClock = 0;
+    std::vector<TEntry> m_entries;
+    std::uint64_t m_clock = 0;
 };

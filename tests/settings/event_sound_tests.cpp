@@ -45,7 +45,7 @@ protected:
         Options.SetPlayer(&Player);
         WriteTestWave(ExeFolder.File("Tone.wav"), 3.0);
     }
-    void Play(int Event) { PlayEventSound(Options, Player, ExeFolder.Path().string() + "/", Event); }
+    void Play(int event) { PlayEventSound(Options, Player, ExeFolder.Path().string() + "/", event); }
 
     TemporaryFolder ExeFolder;
     UiQueue Ui;
@@ -56,15 +56,15 @@ protected:
 TEST_F(EventSound, GlobalSwitchOffPlaysNothingAndSwitchesNothingOff)
 {
     Options.SetSound(false);
-    const auto Enabled = Options.SoundEnabled;
+    const auto enabled = Options.SoundEnabled;
     Options.SoundEnabled[SoundEvent::New] = true;
-    for (int Event = 0; Event < SoundEventCount; ++Event)
-        Play(Event);
+    for (int event = 0; event < SoundEventCount; ++event)
+        Play(event);
     EXPECT_EQ(Player.FileName(), "");
     EXPECT_EQ(Player.Mode(), TPlayerMode::NotOpen);
-    auto Expected = Enabled;
-    Expected[SoundEvent::New] = true;
-    EXPECT_EQ(Options.SoundEnabled, Expected);
+    auto expected = enabled;
+    expected[SoundEvent::New] = true;
+    EXPECT_EQ(Options.SoundEnabled, expected);
 }
 
 TEST_F(EventSound, MissingDefaultFileSwitchesItsEventOffUntilTheNextExit)
@@ -72,8 +72,8 @@ TEST_F(EventSound, MissingDefaultFileSwitchesItsEventOffUntilTheNextExit)
     Play(SoundEvent::Win);
     EXPECT_FALSE(Options.SoundEnabled[SoundEvent::Win]);
     EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Draw]) << "other events keep their switch";
-    std::string Error;
-    ASSERT_TRUE(Options.SaveToIni(TWindowGeometry{}, Error));
+    std::string error;
+    ASSERT_TRUE(Options.SaveToIni(TWindowGeometry{}, error));
     EXPECT_NE(ExeFolder.Read("reversi.ini").find("\nWinOn=0\n"), std::string::npos);
     Options.LoadFromIni(24);
     EXPECT_FALSE(Options.SoundEnabled[SoundEvent::Win]);
@@ -89,12 +89,12 @@ TEST_F(EventSound, NewGameTickedWithoutAFileSwitchesOff)
 
 TEST_F(EventSound, BareNamePlaysFromTheExecutablesFolderWhateverTheCurrentFolder)
 {
-    TemporaryFolder Elsewhere;
-    const auto Before = std::filesystem::current_path();
-    std::filesystem::current_path(Elsewhere.Path());
+    TemporaryFolder elsewhere;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path());
     Options.SoundFiles[SoundEvent::Error] = "Tone.wav";
     Play(SoundEvent::Error);
-    std::filesystem::current_path(Before);
+    std::filesystem::current_path(before);
     EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Error]);
     EXPECT_EQ(Player.FileName(), ExeFolder.File("Tone.wav"));
     EXPECT_TRUE(Player.IsPlaying());
@@ -102,25 +102,25 @@ TEST_F(EventSound, BareNamePlaysFromTheExecutablesFolderWhateverTheCurrentFolder
 
 TEST_F(EventSound, FullPathPlaysFromItsFolder)
 {
-    TemporaryFolder Music;
-    Options.SoundFiles[SoundEvent::Loss] = WriteTestMidi(Music.File("sad.mid"), 3.0);
+    TemporaryFolder music;
+    Options.SoundFiles[SoundEvent::Loss] = WriteTestMidi(music.File("sad.mid"), 3.0);
     Play(SoundEvent::Loss);
     EXPECT_TRUE(Options.SoundEnabled[SoundEvent::Loss]);
-    EXPECT_EQ(Player.FileName(), Music.File("sad.mid"));
+    EXPECT_EQ(Player.FileName(), music.File("sad.mid"));
     EXPECT_TRUE(Player.IsPlaying());
 }
 
 TEST_F(EventSound, NewerSoundCutsTheEarlierOneOff)
 {
-    int Notices = 0;
-    Player.SetOnNotify([&Notices] { ++Notices; });
+    int notices = 0;
+    Player.SetOnNotify([&notices] { ++notices; });
     Options.SoundFiles[SoundEvent::HumanMove] = "Tone.wav";
     Options.SoundFiles[SoundEvent::ComputerMove] = WriteTestWave(ExeFolder.File("Other.wav"), 3.0);
     Play(SoundEvent::HumanMove);
     Play(SoundEvent::ComputerMove);
     EXPECT_EQ(Player.FileName(), ExeFolder.File("Other.wav"));
     EXPECT_TRUE(Player.IsPlaying());
-    ASSERT_TRUE(Ui.RunUntil([&Notices] { return Notices == 1; }));
+    ASSERT_TRUE(Ui.RunUntil([&notices] { return notices == 1; }));
 }
 
 TEST_F(EventSound, SwitchingSoundOffStopsThePlayingSoundAndOnStartsNothing)

@@ -26,9 +26,9 @@ protected:
             NoticeThread = std::this_thread::get_id();
         });
     }
-    bool OpenAndPlay(const std::string& File)
+    bool OpenAndPlay(const std::string& file)
     {
-        Player.SetFileName(File);
+        Player.SetFileName(file);
         return Player.Open() && Player.Play();
     }
 
@@ -44,24 +44,24 @@ struct BadFile {
     std::string Content;  // empty: the file is not made
 };
 
-void PrintTo(const BadFile& Row, std::ostream* Out)
+void PrintTo(const BadFile& row, std::ostream* out)
 {
-    *Out << Row.Name;
+    *out << row.Name;
 }
 
 class MediaPlayerOpen : public MediaPlayer, public testing::WithParamInterface<BadFile> {};
 
 TEST_P(MediaPlayerOpen, FailsWithAnError)
 {
-    const BadFile& Row = GetParam();
-    std::string Path = Folder.File(Row.Name);
-    if (!Row.Content.empty())
-        Folder.Write(Row.Name, Row.Content == "-" ? "" : Row.Content);
-    if (std::string(Row.Name) == "folder")
-        std::filesystem::create_directory(Path);
-    if (std::string(Row.Name) == "no name")
-        Path.clear();
-    Player.SetFileName(Path);
+    const BadFile& row = GetParam();
+    std::string path = Folder.File(row.Name);
+    if (!row.Content.empty())
+        Folder.Write(row.Name, row.Content == "-" ? "" : row.Content);
+    if (std::string(row.Name) == "folder")
+        std::filesystem::create_directory(path);
+    if (std::string(row.Name) == "no name")
+        path.clear();
+    Player.SetFileName(path);
     EXPECT_FALSE(Player.Open());
     EXPECT_FALSE(Player.ErrorText().empty());
     EXPECT_EQ(Player.Mode(), TPlayerMode::NotOpen);
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"cut.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\1\0\xFF", 23)},
                     BadFile{"folder", ""}, BadFile{"no name", ""}),
     [](const testing::TestParamInfo<BadFile>& Info) {
-        std::string Name = Info.param.Name;
-        for (char& C : Name)
-            if (!std::isalnum(static_cast<unsigned char>(C)))
-                C = '_';
-        return Name;
+        std::string name = Info.param.Name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
     });
 
 struct Format {
@@ -90,9 +90,9 @@ struct Format {
     std::string (*Write)(const std::string&, double);
 };
 
-void PrintTo(const Format& Row, std::ostream* Out)
+void PrintTo(const Format& row, std::ostream* out)
 {
-    *Out << Row.Name;
+    *out << row.Name;
 }
 
 class MediaPlayerFormat : public MediaPlayer, public testing::WithParamInterface<Format> {};
@@ -148,10 +148,10 @@ TEST_F(MediaPlayer, DetachedHandlerAndDestroyedPlayerHearNothing)
     Ui.RunFor(50ms);
     EXPECT_EQ(Notices, 0);
     {
-        TMediaPlayer Gone(Ui.Poster());
-        Gone.SetOnNotify([this] { ++Notices; });
-        Gone.SetFileName(Folder.File("tone.wav"));
-        ASSERT_TRUE(Gone.Open() && Gone.Play());
+        TMediaPlayer gone(Ui.Poster());
+        gone.SetOnNotify([this] { ++Notices; });
+        gone.SetFileName(Folder.File("tone.wav"));
+        ASSERT_TRUE(gone.Open() && gone.Play());
     }
     Ui.RunFor(50ms);
     EXPECT_EQ(Notices, 0);
@@ -159,29 +159,29 @@ TEST_F(MediaPlayer, DetachedHandlerAndDestroyedPlayerHearNothing)
 
 TEST_F(MediaPlayer, WithoutAnAudioDeviceFilesAreCheckedAndPlaySilently)
 {
-    const char* Driver = std::getenv("SDL_AUDIODRIVER");
-    const std::string Saved = Driver ? Driver : "";
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = driver ? driver : "";
     setenv("SDL_AUDIODRIVER", "no-such-device", 1);
     Player.SetFileName(Folder.Write("text.wav", "not a sound"));
     EXPECT_FALSE(Player.Open());
-    const bool Played = OpenAndPlay(WriteTestWave(Folder.File("short.wav"), 0.1));
-    if (Driver)
-        setenv("SDL_AUDIODRIVER", Saved.c_str(), 1);
+    const bool played = OpenAndPlay(WriteTestWave(Folder.File("short.wav"), 0.1));
+    if (driver)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
-    ASSERT_TRUE(Played) << Player.ErrorText();
+    ASSERT_TRUE(played) << Player.ErrorText();
     ASSERT_TRUE(Ui.RunUntil([this] { return Notices == 1; }));
 }
 
 TEST(DefaultSounds, LieBesideTheExecutableAndPlay)
 {
-    UiQueue Ui;
-    TMediaPlayer Player(Ui.Poster());
-    for (const TSoundEventInfo& Event : SoundEvents) {
-        if (!*Event.DefaultFile)
+    UiQueue ui;
+    TMediaPlayer player(ui.Poster());
+    for (const TSoundEventInfo& event : SoundEvents) {
+        if (!*event.DefaultFile)
             continue;
-        Player.SetFileName(ExecutableFolder() + Event.DefaultFile);
-        EXPECT_TRUE(Player.Open()) << Player.ErrorText();
+        player.SetFileName(ExecutableFolder() + event.DefaultFile);
+        EXPECT_TRUE(player.Open()) << player.ErrorText();
     }
 }
 

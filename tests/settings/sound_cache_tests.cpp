@@ -21,9 +21,9 @@ protected:
     {
         Player.SetOnNotify([this] { ++Notices; });
     }
-    bool OpenAndPlay(const std::string& File)
+    bool OpenAndPlay(const std::string& file)
     {
-        Player.SetFileName(File);
+        Player.SetFileName(file);
         return Player.Open() && Player.Play();
     }
 
@@ -34,85 +34,85 @@ protected:
 };
 
 // Gives the file the modification time it had before.
-void KeepTime(const std::string& Path, const struct stat& Before)
+void KeepTime(const std::string& path, const struct stat& before)
 {
-    const timespec Times[2] = {Before.st_atim, Before.st_mtim};
-    utimensat(AT_FDCWD, Path.c_str(), Times, 0);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
 // The system stamps files from a clock that moves in steps of a few
 // milliseconds; waits until a file written now gets a later status change
 // time than the given file, so that a change cannot pass unseen in a test
 // that runs within one step.
-void WaitForTheFileClock(const std::string& Path)
+void WaitForTheFileClock(const std::string& path)
 {
-    struct stat Before {
-    }, Probe{};
-    stat(Path.c_str(), &Before);
-    const std::string ProbePath = Path + ".probe";
+    struct stat before {
+    }, probe{};
+    stat(path.c_str(), &before);
+    const std::string probePath = path + ".probe";
     do {
-        std::FILE* File = std::fopen(ProbePath.c_str(), "wb");
-        std::fclose(File);
-        stat(ProbePath.c_str(), &Probe);
-    } while (Probe.st_ctim.tv_sec == Before.st_ctim.tv_sec && Probe.st_ctim.tv_nsec <= Before.st_ctim.tv_nsec);
-    unlink(ProbePath.c_str());
+        std::FILE* file = std::fopen(probePath.c_str(), "wb");
+        std::fclose(file);
+        stat(probePath.c_str(), &probe);
+    } while (probe.st_ctim.tv_sec == before.st_ctim.tv_sec && probe.st_ctim.tv_nsec <= before.st_ctim.tv_nsec);
+    unlink(probePath.c_str());
 }
 
 struct Change {
     const char* Name;
-    void (*Apply)(const std::string& Path);
+    void (*Apply)(const std::string& path);
     bool Reads;  // the second opening reads the file again
     bool Opens;
 };
 
-void PrintTo(const Change& Row, std::ostream* Out)
+void PrintTo(const Change& row, std::ostream* out)
 {
-    *Out << Row.Name;
+    *out << row.Name;
 }
 
 const Change Changes[] = {
     {"Unchanged", [](const std::string&) {}, false, true},
-    {"RewrittenLonger", [](const std::string& Path) { WriteTestWave(Path, 0.4); }, true, true},
+    {"RewrittenLonger", [](const std::string& path) { WriteTestWave(path, 0.4); }, true, true},
     {"Touched",
-     [](const std::string& Path) {
-         struct stat Info {};
-         stat(Path.c_str(), &Info);
-         Info.st_mtim.tv_sec += 10;
-         KeepTime(Path, Info);
+     [](const std::string& path) {
+         struct stat info {};
+         stat(path.c_str(), &info);
+         info.st_mtim.tv_sec += 10;
+         KeepTime(path, info);
      },
      true, true},
     {"ReplacedByAnEqualCopyOfTheSameTime",
-     [](const std::string& Path) {
-         struct stat Info {};
-         stat(Path.c_str(), &Info);
-         WriteTestWave(Path + ".new", 0.2);
-         KeepTime(Path + ".new", Info);
-         std::rename((Path + ".new").c_str(), Path.c_str());
+     [](const std::string& path) {
+         struct stat info {};
+         stat(path.c_str(), &info);
+         WriteTestWave(path + ".new", 0.2);
+         KeepTime(path + ".new", info);
+         std::rename((path + ".new").c_str(), path.c_str());
      },
      true, true},
     {"SpoiltAtTheSameSizeAndTime",
-     [](const std::string& Path) {
-         struct stat Info {};
-         stat(Path.c_str(), &Info);
-         WaitForTheFileClock(Path);
-         std::FILE* File = std::fopen(Path.c_str(), "r+b");
-         std::fputs("this is no longer a sound", File);
-         std::fclose(File);
-         KeepTime(Path, Info);
+     [](const std::string& path) {
+         struct stat info {};
+         stat(path.c_str(), &info);
+         WaitForTheFileClock(path);
+         std::FILE* file = std::fopen(path.c_str(), "r+b");
+         std::fputs("this is no longer a sound", file);
+         std::fclose(file);
+         KeepTime(path, info);
      },
      true, false},
-    {"Removed", [](const std::string& Path) { unlink(Path.c_str()); }, false, false},
+    {"Removed", [](const std::string& path) { unlink(path.c_str()); }, false, false},
 };
 
 class SoundCacheChange : public SoundCache, public testing::WithParamInterface<Change> {};
 
 TEST_P(SoundCacheChange, OpeningAgainSeesTheFileAsItIsNow)
 {
-    const std::string Path = WriteTestWave(Folder.File("tone.wav"), 0.2);
-    Player.SetFileName(Path);
+    const std::string path = WriteTestWave(Folder.File("tone.wav"), 0.2);
+    Player.SetFileName(path);
     ASSERT_TRUE(Player.Open()) << Player.ErrorText();
     ASSERT_EQ(Player.LoadCount(), 1);
-    GetParam().Apply(Path);
+    GetParam().Apply(path);
     EXPECT_EQ(Player.Open(), GetParam().Opens) << Player.ErrorText();
     EXPECT_EQ(Player.LoadCount(), GetParam().Reads ? 2 : 1);
     if (GetParam().Opens) {
@@ -131,21 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Files, SoundCacheChange, testing::ValuesIn(Changes),
 // read once, and each opening still cuts off the sound before it.
 TEST_F(SoundCache, FilesTakingTurnsAreReadOnceAndCutEachOtherOff)
 {
-    const std::string Click = WriteTestWave(Folder.File("click.wav"), 3.0);
-    const std::string Note = WriteTestMidi(Folder.File("note.mid"), 3.0);
-    for (int Move = 0; Move < 6; ++Move)
-        ASSERT_TRUE(OpenAndPlay(Move % 2 ? Note : Click)) << Player.ErrorText();
+    const std::string click = WriteTestWave(Folder.File("click.wav"), 3.0);
+    const std::string note = WriteTestMidi(Folder.File("note.mid"), 3.0);
+    for (int move = 0; move < 6; ++move)
+        ASSERT_TRUE(OpenAndPlay(move % 2 ? note : click)) << Player.ErrorText();
     EXPECT_EQ(Player.LoadCount(), 2);
     ASSERT_TRUE(Ui.RunUntil([this] { return Notices == 5; }));
     EXPECT_TRUE(Player.IsPlaying());
-    ASSERT_TRUE(OpenAndPlay(Note));
+    ASSERT_TRUE(OpenAndPlay(note));
     ASSERT_TRUE(Ui.RunUntil([this] { return Notices == 6; }));
-    EXPECT_EQ(Player.FileName(), Note);
+    EXPECT_EQ(Player.FileName(), note);
     EXPECT_EQ(Player.LoadCount(), 2);
 
     Player.Close();
     EXPECT_EQ(Player.Mode(), TPlayerMode::NotOpen);
-    ASSERT_TRUE(OpenAndPlay(Note));
+    ASSERT_TRUE(OpenAndPlay(note));
     EXPECT_EQ(Player.LoadCount(), 3) << "closing lets go of the sounds kept";
 }
 
@@ -153,19 +153,19 @@ TEST_F(SoundCache, FilesTakingTurnsAreReadOnceAndCutEachOtherOff)
 // file lets the least recently used go.
 TEST_F(SoundCache, KeepsEightSoundsAndLetsTheLeastRecentlyUsedGo)
 {
-    std::string Files[9];
-    for (int I = 0; I < 9; ++I)
-        Files[I] = WriteTestWave(Folder.File("tone" + std::to_string(I) + ".wav"), 0.05);
-    for (int I = 0; I < 8; ++I)
-        ASSERT_TRUE(OpenAndPlay(Files[I]));
-    ASSERT_TRUE(OpenAndPlay(Files[0]));
+    std::string files[9];
+    for (int i = 0; i < 9; ++i)
+        files[i] = WriteTestWave(Folder.File("tone" + std::to_string(i) + ".wav"), 0.05);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(OpenAndPlay(files[i]));
+    ASSERT_TRUE(OpenAndPlay(files[0]));
     EXPECT_EQ(Player.LoadCount(), 8);
-    ASSERT_TRUE(OpenAndPlay(Files[8]));  // the second file has waited longest
+    ASSERT_TRUE(OpenAndPlay(files[8]));  // the second file has waited longest
     EXPECT_EQ(Player.LoadCount(), 9);
-    for (const int I : {0, 2, 7, 8})
-        ASSERT_TRUE(OpenAndPlay(Files[I]));
+    for (const int i : {0, 2, 7, 8})
+        ASSERT_TRUE(OpenAndPlay(files[i]));
     EXPECT_EQ(Player.LoadCount(), 9);
-    ASSERT_TRUE(OpenAndPlay(Files[1]));
+    ASSERT_TRUE(OpenAndPlay(files[1]));
     EXPECT_EQ(Player.LoadCount(), 10);
 }
 

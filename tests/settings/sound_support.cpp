@@ -7,101 +7,101 @@
 
 namespace {
 
-void Put(std::string& Out, std::uint32_t Value, int Bytes, bool BigEndian = false)
+void Put(std::string& out, std::uint32_t value, int bytes, bool bigEndian = false)
 {
-    for (int I = 0; I < Bytes; ++I) {
-        const int Shift = 8 * (BigEndian ? Bytes - 1 - I : I);
-        Out += static_cast<char>((Value >> Shift) & 0xFF);
+    for (int i = 0; i < bytes; ++i) {
+        const int shift = 8 * (bigEndian ? bytes - 1 - i : i);
+        out += static_cast<char>((value >> shift) & 0xFF);
     }
 }
 
-std::string Written(const std::string& Path, const std::string& Content)
+std::string Written(const std::string& path, const std::string& content)
 {
-    std::ofstream(Path, std::ios::binary) << Content;
-    return Path;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
 }
 
 // A MIDI variable-length quantity.
-void PutQuantity(std::string& Out, std::uint32_t Value)
+void PutQuantity(std::string& out, std::uint32_t value)
 {
-    std::string Bytes(1, static_cast<char>(Value & 0x7F));
-    while (Value >>= 7)
-        Bytes.insert(Bytes.begin(), static_cast<char>(0x80 | (Value & 0x7F)));
-    Out += Bytes;
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    out += bytes;
 }
 
 }  // namespace
 
-std::string WriteTestWave(const std::string& Path, double Seconds)
+std::string WriteTestWave(const std::string& path, double seconds)
 {
-    const int Rate = 22050;
-    const auto Frames = static_cast<std::uint32_t>(Seconds * Rate);
-    std::string Out = "RIFF";
-    Put(Out, 36 + Frames * 2, 4);
-    Out += "WAVEfmt ";
-    Put(Out, 16, 4);
-    Put(Out, 1, 2);
-    Put(Out, 1, 2);
-    Put(Out, Rate, 4);
-    Put(Out, Rate * 2, 4);
-    Put(Out, 2, 2);
-    Put(Out, 16, 2);
-    Out += "data";
-    Put(Out, Frames * 2, 4);
-    for (std::uint32_t I = 0; I < Frames; ++I) {
-        const double Sample = 0.3 * std::sin(2 * 3.14159265 * 440 * I / Rate);
-        Put(Out, static_cast<std::uint16_t>(static_cast<std::int16_t>(Sample * 32767)), 2);
+    const int rate = 22050;
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    std::string out = "RIFF";
+    Put(out, 36 + frames * 2, 4);
+    out += "WAVEfmt ";
+    Put(out, 16, 4);
+    Put(out, 1, 2);
+    Put(out, 1, 2);
+    Put(out, rate, 4);
+    Put(out, rate * 2, 4);
+    Put(out, 2, 2);
+    Put(out, 16, 2);
+    out += "data";
+    Put(out, frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const double sample = 0.3 * std::sin(2 * 3.14159265 * 440 * i / rate);
+        Put(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
     }
-    return Written(Path, Out);
+    return Written(path, out);
 }
 
-std::string WriteTestMidi(const std::string& Path, double Seconds)
+std::string WriteTestMidi(const std::string& path, double seconds)
 {
     // 96 ticks a quarter note at the default 120 beats a minute: 192 a second.
-    std::string Track;
-    PutQuantity(Track, 0);
-    Track += std::string("\xC0\x00", 2);  // piano
-    PutQuantity(Track, 0);
-    Track += "\x90\x3C\x64";  // middle C on
-    PutQuantity(Track, static_cast<std::uint32_t>(Seconds * 192));
-    Track += "\x80\x3C\x40";  // and off
-    PutQuantity(Track, 0);
-    Track += std::string("\xFF\x2F\x00", 3);  // end of track
+    std::string track;
+    PutQuantity(track, 0);
+    track += std::string("\xC0\x00", 2);  // piano
+    PutQuantity(track, 0);
+    track += "\x90\x3C\x64";  // middle C on
+    PutQuantity(track, static_cast<std::uint32_t>(seconds * 192));
+    track += "\x80\x3C\x40";  // and off
+    PutQuantity(track, 0);
+    track += std::string("\xFF\x2F\x00", 3);  // end of track
 
-    std::string Out = "MThd";
-    Put(Out, 6, 4, true);
-    Put(Out, 0, 2, true);
-    Put(Out, 1, 2, true);
-    Put(Out, 96, 2, true);
-    Out += "MTrk";
-    Put(Out, static_cast<std::uint32_t>(Track.size()), 4, true);
-    return Written(Path, Out + Track);
+    std::string out = "MThd";
+    Put(out, 6, 4, true);
+    Put(out, 0, 2, true);
+    Put(out, 1, 2, true);
+    Put(out, 96, 2, true);
+    out += "MTrk";
+    Put(out, static_cast<std::uint32_t>(track.size()), 4, true);
+    return Written(path, out + track);
 }
 
 TMediaPlayer::TPostFunction UiQueue::Poster()
 {
-    return [this](TMediaPlayer::TTask Task) {
-        std::lock_guard<std::mutex> Guard(FLock);
-        FTasks.push_back(std::move(Task));
+    return [this](TMediaPlayer::TTask task) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_tasks.push_back(std::move(task));
     };
 }
 
-bool UiQueue::RunUntil(const std::function<bool()>& Done, std::chrono::milliseconds Timeout)
+bool UiQueue::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
-    const auto End = std::chrono::steady_clock::now() + Timeout;
-    while (!Done()) {
-        if (std::chrono::steady_clock::now() > End)
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
             return false;
-        TMediaPlayer::TTask Task;
+        TMediaPlayer::TTask task;
         {
-            std::lock_guard<std::mutex> Guard(FLock);
-            if (!FTasks.empty()) {
-                Task = std::move(FTasks.front());
-                FTasks.pop_front();
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (!m_tasks.empty()) {
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
             }
         }
-        if (Task)
-            Task();
+        if (task)
+            task();
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
