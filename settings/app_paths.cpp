@@ -10,39 +10,39 @@ namespace fs = std::filesystem;
 
 std::string ExecutablePath()
 {
-    std::error_code Error;
-    const fs::path Path = fs::read_symlink("/proc/self/exe", Error);
-    return Error ? std::string() : Path.string();
+    std::error_code error;
+    const fs::path path = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
 }
 
 std::string ExecutableFolder()
 {
-    const std::string Path = ExecutablePath();
-    const auto Slash = Path.rfind('/');
-    return Slash == std::string::npos ? std::string("./") : Path.substr(0, Slash + 1);
+    const std::string path = ExecutablePath();
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
 namespace {
 
 std::string ConfigFolder()
 {
-    const char* Xdg = std::getenv("XDG_CONFIG_HOME");
-    if (Xdg && *Xdg == '/')
-        return std::string(Xdg) + "/velmo-reversi/";
-    const char* Home = std::getenv("HOME");
-    return std::string(Home && *Home ? Home : ".") + "/.config/velmo-reversi/";
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/')
+        return std::string(xdg) + "/velmo-reversi/";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.config/velmo-reversi/";
 }
 
 }  // namespace
 
 std::string DefaultIniFileName()
 {
-    const std::string Exe = ExecutablePath();
-    if (!Exe.empty()) {
-        fs::path Ini(Exe);
-        Ini.replace_extension(".ini");
-        if (access(Ini.parent_path().c_str(), W_OK) == 0)
-            return Ini.string();
+    const std::string exe = ExecutablePath();
+    if (!exe.empty()) {
+        fs::path ini(exe);
+        ini.replace_extension(".ini");
+        if (access(ini.parent_path().c_str(), W_OK) == 0)
+            return ini.string();
     }
     return ConfigFolder() + "reversi.ini";
 }

@@ -6,29 +6,29 @@
 
 TOptions::TOptions() : TOptions(DefaultIniFileName()) {}
 
-TOptions::TOptions(std::string FileName) : IniFileName(std::move(FileName)) {}
+TOptions::TOptions(std::string fileName) : IniFileName(std::move(fileName)) {}
 
 // Labels
 
 std::string TOptions::FieldSizeText(int N)
 {
-    const std::string Side = std::to_string(N);
-    return Side + "x" + Side;
+    const std::string side = std::to_string(N);
+    return side + "x" + side;
 }
 
 std::string TOptions::LevelText(int L)
 {
-    const std::string Number = std::to_string(L);
+    const std::string number = std::to_string(L);
     if (L < 0)
-        return Number + " (losing)";
+        return number + " (losing)";
     if (L == 0)
-        return Number + " (not thinking)";
-    return Number;
+        return number + " (not thinking)";
+    return number;
 }
 
-const char* SoundHintText(bool SoundOn)
+const char* SoundHintText(bool soundOn)
 {
-    return SoundOn ? "Sound is on" : "Sound is off";
+    return soundOn ? "Sound is on" : "Sound is off";
 }
 
 // Setters
@@ -36,15 +36,15 @@ const char* SoundHintText(bool SoundOn)
 void TOptions::SetMoveHint(bool Value)
 {
     MoveHint = Value;
-    if (FObserver)
-        FObserver->MoveHintChanged(Value);
+    if (m_observer)
+        m_observer->MoveHintChanged(Value);
 }
 
 void TOptions::SetSound(bool Value)
 {
     SoundOn = Value;
-    if (FObserver)
-        FObserver->SoundChanged(Value);
-    if (!Value && FPlayer && FPlayer->IsPlaying())
-        FPlayer->Stop();
+    if (m_observer)
+        m_observer->SoundChanged(Value);
+    if (!Value && m_player && m_player->IsPlaying())
+        m_player->Stop();
 }

@@ -44,7 +44,7 @@ public:
     // Create: the INI file of this copy of the game (DefaultIniFileName).
     TOptions();
     // The INI file named explicitly (tests, and the --ini command-line option).
-    explicit TOptions(std::string FileName);
+    explicit TOptions(std::string fileName);
 
     // Fields, in the order of the settings
     std::string IniFileName;
@@ -76,11 +76,11 @@ public:
     bool ButtonPanel = false;
 
     // The INI file
-    void LoadFromIni(int ColourDepth);
+    void LoadFromIni(int colourDepth);
     // Writes every setting with the window's live geometry. Returns false when
     // the file could not be written; ErrorText then holds
     // "Unable to write to <IniFileName>" and the old file is unchanged.
-    bool SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) const;
+    bool SaveToIni(const TWindowGeometry& live, std::string& errorText) const;
 
     // Labels
     static std::string FieldSizeText(int N);
@@ -94,13 +94,13 @@ public:
 
     // Who is told: the window, and the player that SetSound(false) stops.
     // Either may be null.
-    void SetObserver(TOptionsObserver* Observer) { FObserver = Observer; }
-    void SetPlayer(TMediaPlayer* Player) { FPlayer = Player; }
+    void SetObserver(TOptionsObserver* observer) { m_observer = observer; }
+    void SetPlayer(TMediaPlayer* player) { m_player = player; }
 
 private:
-    TOptionsObserver* FObserver = nullptr;
-    TMediaPlayer* FPlayer = nullptr;
+    TOptionsObserver* m_observer = nullptr;
+    TMediaPlayer* m_player = nullptr;
 };
 
 // The sound toolbar button's hint: "Sound is on" or "Sound is off".
-const char* SoundHintText(bool SoundOn);
+const char* SoundHintText(bool soundOn);

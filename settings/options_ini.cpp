@@ -42,7 +42,7 @@ void writeSetting(TIniFile& ini, const TSettingRow& row, const TSettingValue& va
 
 }  // namespace
 
-void TOptions::LoadFromIni(int ColourDepth)
+void TOptions::LoadFromIni(int colourDepth)
 {
     // 1. Open the file; a missing one reads as empty.
     TIniFile ini(IniFileName);
@@ -51,10 +51,10 @@ void TOptions::LoadFromIni(int ColourDepth)
     // 2. Every setting in the table's order, each with its default for this
     //    screen.
     for (const TSettingRow& row : SettingRows())
-        row.Put(*this, readSetting(ini, row, row.Default(ColourDepth)));
+        row.Put(*this, readSetting(ini, row, row.Default(colourDepth)));
 }
 
-bool TOptions::SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) const
+bool TOptions::SaveToIni(const TWindowGeometry& live, std::string& errorText) const
 {
     // 1. Open the file, keeping what the game does not know; a file that
     //    exists but cannot be read is not overwritten.
@@ -64,13 +64,13 @@ bool TOptions::SaveToIni(const TWindowGeometry& Live, std::string& ErrorText) co
     // 2. Every setting in the table's order, the geometry from the live
     //    window.
     for (const TSettingRow& row : SettingRows())
-        writeSetting(ini, row, row.Get(*this, Live));
+        writeSetting(ini, row, row.Get(*this, live));
 
     // 3. Replace the file as a whole.
     if (readable && ini.Save())
         return true;
     std::error_code error;
     const std::filesystem::path fullPath = std::filesystem::absolute(IniFileName, error);
-    ErrorText = "Unable to write to " + (error ? IniFileName : fullPath.string());
+    errorText = "Unable to write to " + (error ? IniFileName : fullPath.string());
     return false;
 }

@@ -9,9 +9,9 @@ public:
     virtual ~TOptionsObserver() = default;
 
     // MoveHint changed: check mnMoveHint, press tbtnMoveHint, repaint the board.
-    virtual void MoveHintChanged(bool Value) = 0;
+    virtual void MoveHintChanged(bool value) = 0;
 
     // SoundOn changed: check mnSound, press tbtnSound and set its hint to
     // SoundHintText(Value).
-    virtual void SoundChanged(bool Value) = 0;
+    virtual void SoundChanged(bool value) = 0;
 };

@@ -23,20 +23,20 @@ TEST(Options, LabelsForSizesAndLevels)
     EXPECT_EQ(TOptions::LevelText(-3), "-3 (losing)");
     EXPECT_EQ(TOptions::LevelText(0), "0 (not thinking)");
     EXPECT_EQ(TOptions::LevelText(11), "11");
-    TOptions Options("unused.ini");
-    Options.FieldSize = 10;
-    Options.Level = 5;
-    EXPECT_EQ(Options.CurrentFieldSizeText(), "10x10");
-    EXPECT_EQ(Options.CurrentLevelText(), "5");
+    TOptions options("unused.ini");
+    options.FieldSize = 10;
+    options.Level = 5;
+    EXPECT_EQ(options.CurrentFieldSizeText(), "10x10");
+    EXPECT_EQ(options.CurrentLevelText(), "5");
 }
 
 TEST(Options, CreateLeavesEverythingEmptyButTheFileName)
 {
-    const TOptions Options("/somewhere/reversi.ini");
-    EXPECT_EQ(Options.IniFileName, "/somewhere/reversi.ini");
-    EXPECT_EQ(Options.Level, 0);
-    EXPECT_FALSE(Options.SoundOn);
-    EXPECT_EQ(Options.SoundFiles[SoundEvent::Win], "");
+    const TOptions options("/somewhere/reversi.ini");
+    EXPECT_EQ(options.IniFileName, "/somewhere/reversi.ini");
+    EXPECT_EQ(options.Level, 0);
+    EXPECT_FALSE(options.SoundOn);
+    EXPECT_EQ(options.SoundFiles[SoundEvent::Win], "");
 }
 
 TEST(Options, CreateFindsTheIniFileBesideTheExecutable)
@@ -52,39 +52,39 @@ struct DepthRow {
     const TColorScheme* Scheme;
 };
 
-void PrintTo(const DepthRow& Row, std::ostream* Out)
+void PrintTo(const DepthRow& row, std::ostream* out)
 {
-    *Out << Row.Depth << " bits per pixel";
+    *out << row.Depth << " bits per pixel";
 }
 
 class OptionsDefaults : public testing::TestWithParam<DepthRow> {};
 
 TEST_P(OptionsDefaults, WithoutAFile)
 {
-    TemporaryFolder Folder;
-    TOptions Options(Folder.File("reversi.ini"));
-    Options.LoadFromIni(GetParam().Depth);
+    TemporaryFolder folder;
+    TOptions options(folder.File("reversi.ini"));
+    options.LoadFromIni(GetParam().Depth);
 
-    EXPECT_EQ(Options.Delay, 300);
-    EXPECT_EQ(Options.Level, 3);
-    EXPECT_EQ(Options.FieldSize, 8);
-    EXPECT_EQ(Options.InitPos, 0);
-    for (bool On : {Options.MoveHint, Options.ToolBar, Options.ToolTips, Options.FlatButtons, Options.StatusBar,
-                    Options.ScorePanel, Options.HistoryPanel, Options.ButtonPanel, Options.SoundOn, Options.Square})
-        EXPECT_TRUE(On);
-    EXPECT_FALSE(Options.CellMarks);
-    EXPECT_EQ(Options.LightEffect, GetParam().LightEffect);
-    EXPECT_EQ(Options.FieldGrid, GetParam().FieldGrid);
-    const std::array<bool, SoundEventCount> Enabled = {true, true, true, true, true, true, false};
-    const std::array<std::string, SoundEventCount> Files = {
+    EXPECT_EQ(options.Delay, 300);
+    EXPECT_EQ(options.Level, 3);
+    EXPECT_EQ(options.FieldSize, 8);
+    EXPECT_EQ(options.InitPos, 0);
+    for (bool on : {options.MoveHint, options.ToolBar, options.ToolTips, options.FlatButtons, options.StatusBar,
+                    options.ScorePanel, options.HistoryPanel, options.ButtonPanel, options.SoundOn, options.Square})
+        EXPECT_TRUE(on);
+    EXPECT_FALSE(options.CellMarks);
+    EXPECT_EQ(options.LightEffect, GetParam().LightEffect);
+    EXPECT_EQ(options.FieldGrid, GetParam().FieldGrid);
+    const std::array<bool, SoundEventCount> enabled = {true, true, true, true, true, true, false};
+    const std::array<std::string, SoundEventCount> files = {
         "Click1.wav", "Click2.wav", "Error2.wav", "Win.wav", "Loss.wav", "Win.wav", ""};
-    EXPECT_EQ(Options.SoundEnabled, Enabled);
-    EXPECT_EQ(Options.SoundFiles, Files);
-    EXPECT_EQ(Options.Colors, *GetParam().Scheme);
-    for (int Geometry :
-         {Options.Left, Options.Top, Options.Width, Options.Height, Options.RightWidth, Options.ScoreHeight})
-        EXPECT_EQ(Geometry, -1);
-    EXPECT_FALSE(std::filesystem::exists(Options.IniFileName));
+    EXPECT_EQ(options.SoundEnabled, enabled);
+    EXPECT_EQ(options.SoundFiles, files);
+    EXPECT_EQ(options.Colors, *GetParam().Scheme);
+    for (int geometry :
+         {options.Left, options.Top, options.Width, options.Height, options.RightWidth, options.ScoreHeight})
+        EXPECT_EQ(geometry, -1);
+    EXPECT_FALSE(std::filesystem::exists(options.IniFileName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, OptionsDefaults,
@@ -103,32 +103,32 @@ TEST(Options, SchemesHoldTheirColours)
 
 TEST(Options, PartialColorSectionTakesTheRestFromTheScreensScheme)
 {
-    TemporaryFolder Folder;
-    TOptions Options(Folder.Write("reversi.ini", "[Color]\nComputer=255\n"));
-    for (int Depth : {8, 24}) {
-        Options.LoadFromIni(Depth);
-        TColorScheme Expected = DefaultColorScheme(Depth);
-        Expected[ColorItem::Computer] = 255;
-        EXPECT_EQ(Options.Colors, Expected) << Depth << " bits per pixel";
+    TemporaryFolder folder;
+    TOptions options(folder.Write("reversi.ini", "[Color]\nComputer=255\n"));
+    for (int depth : {8, 24}) {
+        options.LoadFromIni(depth);
+        TColorScheme expected = DefaultColorScheme(depth);
+        expected[ColorItem::Computer] = 255;
+        EXPECT_EQ(options.Colors, expected) << depth << " bits per pixel";
     }
 }
 
 TEST(Options, LoadTakesValuesAsReadButKeepsLevelsTheGameOffers)
 {
-    TemporaryFolder Folder;
-    TOptions Options(Folder.Write("reversi.ini", "[Logic]\nLevel=0x0A\nFieldSize=30\nDelay=-5\n"
+    TemporaryFolder folder;
+    TOptions options(folder.Write("reversi.ini", "[Logic]\nLevel=0x0A\nFieldSize=30\nDelay=-5\n"
                                                  "[View]\nMoveHint=yes\nCellMarks=yes\nSquare=2\n"));
-    Options.LoadFromIni(24);
-    EXPECT_EQ(Options.Level, 10);
-    EXPECT_EQ(Options.FieldSize, 30);
-    EXPECT_EQ(Options.Delay, -5);
-    EXPECT_TRUE(Options.MoveHint);
-    EXPECT_FALSE(Options.CellMarks);
-    EXPECT_TRUE(Options.Square);
+    options.LoadFromIni(24);
+    EXPECT_EQ(options.Level, 10);
+    EXPECT_EQ(options.FieldSize, 30);
+    EXPECT_EQ(options.Delay, -5);
+    EXPECT_TRUE(options.MoveHint);
+    EXPECT_FALSE(options.CellMarks);
+    EXPECT_TRUE(options.Square);
 
-    Folder.Write("reversi.ini", "[Logic]\nLevel=-50\n");
-    Options.LoadFromIni(24);
-    EXPECT_EQ(Options.Level, MinLevel);
+    folder.Write("reversi.ini", "[Logic]\nLevel=-50\n");
+    options.LoadFromIni(24);
+    EXPECT_EQ(options.Level, MinLevel);
 }
 
 // A level or a thinking time typed by hand that would stall the game is
@@ -141,7 +141,7 @@ TEST(Options, LoadKeepsLevelAndDelayWithinWhatTheGameOffers)
         std::int32_t TOptions::*Field;
         std::int32_t Expected;
     };
-    const TRow Rows[] = {
+    const TRow rows[] = {
         {"Level", "-2147483648", &TOptions::Level, -3},
         {"Level", "-21", &TOptions::Level, -3},
         {"Level", "-4", &TOptions::Level, -3},
@@ -158,33 +158,33 @@ TEST(Options, LoadKeepsLevelAndDelayWithinWhatTheGameOffers)
         {"FieldSize", "2147483647", &TOptions::FieldSize, 2147483647},
         {"InitPos", "-2147483648", &TOptions::InitPos, -2147483647 - 1},
     };
-    TemporaryFolder Folder;
-    for (const TRow& Row : Rows) {
-        TOptions Options(Folder.Write("reversi.ini", std::string("[Logic]\n") + Row.Key + "=" + Row.Value + "\n"));
-        Options.LoadFromIni(24);
-        EXPECT_EQ(Options.*Row.Field, Row.Expected) << Row.Key << "=" << Row.Value;
+    TemporaryFolder folder;
+    for (const TRow& row : rows) {
+        TOptions options(folder.Write("reversi.ini", std::string("[Logic]\n") + row.Key + "=" + row.Value + "\n"));
+        options.LoadFromIni(24);
+        EXPECT_EQ(options.*row.Field, row.Expected) << row.Key << "=" << row.Value;
     }
 }
 
 // The window learns of the two settings with setters, also while loading.
 struct RecordingObserver : TOptionsObserver {
-    void MoveHintChanged(bool Value) override { Calls.push_back(Value ? "hint on" : "hint off"); }
-    void SoundChanged(bool Value) override { Calls.push_back(Value ? "sound on" : "sound off"); }
+    void MoveHintChanged(bool value) override { Calls.push_back(value ? "hint on" : "hint off"); }
+    void SoundChanged(bool value) override { Calls.push_back(value ? "sound on" : "sound off"); }
     std::vector<std::string> Calls;
 };
 
 TEST(Options, SettersAndLoadTellTheWindow)
 {
-    TemporaryFolder Folder;
-    TOptions Options(Folder.Write("reversi.ini", "[View]\nMoveHint=0\n"));
-    RecordingObserver Window;
-    Options.SetObserver(&Window);
-    Options.LoadFromIni(24);
-    Options.SetMoveHint(true);
-    Options.SetSound(false);
-    EXPECT_EQ(Window.Calls, (std::vector<std::string>{"hint off", "sound on", "hint on", "sound off"}));
-    EXPECT_TRUE(Options.MoveHint);
-    EXPECT_FALSE(Options.SoundOn);
+    TemporaryFolder folder;
+    TOptions options(folder.Write("reversi.ini", "[View]\nMoveHint=0\n"));
+    RecordingObserver window;
+    options.SetObserver(&window);
+    options.LoadFromIni(24);
+    options.SetMoveHint(true);
+    options.SetSound(false);
+    EXPECT_EQ(window.Calls, (std::vector<std::string>{"hint off", "sound on", "hint on", "sound off"}));
+    EXPECT_TRUE(options.MoveHint);
+    EXPECT_FALSE(options.SoundOn);
     EXPECT_STREQ(SoundHintText(true), "Sound is on");
     EXPECT_STREQ(SoundHintText(false), "Sound is off");
 }
@@ -193,21 +193,21 @@ TEST(Options, SettersAndLoadTellTheWindow)
 // regard to case, and each row reads, puts and writes one type of value.
 TEST(Options, EveryRowHasItsOwnKeyAndOneType)
 {
-    const std::vector<TSettingRow>& Rows = SettingRows();
-    auto Folded = [](const TSettingRow& Row) {
-        std::string Name = std::string(Row.Section) + "/" + Row.Key;
-        for (char& C : Name)
-            C = char(std::tolower(static_cast<unsigned char>(C)));
-        return Name;
+    const std::vector<TSettingRow>& rows = SettingRows();
+    auto folded = [](const TSettingRow& row) {
+        std::string name = std::string(row.Section) + "/" + row.Key;
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return name;
     };
-    TOptions Options("unused.ini");
-    for (std::size_t I = 0; I < Rows.size(); ++I) {
-        for (std::size_t J = 0; J < I; ++J)
-            EXPECT_NE(Folded(Rows[I]), Folded(Rows[J]));
-        const std::size_t Type = Rows[I].Default(8).index();
-        EXPECT_EQ(Rows[I].Default(24).index(), Type) << Rows[I].Key;
-        EXPECT_EQ(Rows[I].Get(Options, TWindowGeometry{}).index(), Type) << Rows[I].Key;
-        Rows[I].Put(Options, Rows[I].Default(24));
+    TOptions options("unused.ini");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(folded(rows[i]), folded(rows[j]));
+        const std::size_t type = rows[i].Default(8).index();
+        EXPECT_EQ(rows[i].Default(24).index(), type) << rows[i].Key;
+        EXPECT_EQ(rows[i].Get(options, TWindowGeometry{}).index(), type) << rows[i].Key;
+        rows[i].Put(options, rows[i].Default(24));
     }
 }
 
@@ -219,11 +219,11 @@ protected:
 
 TEST_F(OptionsSave, FirstSaveWritesSectionsAndKeysInOrder)
 {
-    TOptions Options(Folder.File("reversi.ini"));
-    Options.LoadFromIni(24);
-    Options.Left = 99;  // the loaded geometry is not what a save writes
-    std::string Error;
-    ASSERT_TRUE(Options.SaveToIni(Live, Error));
+    TOptions options(Folder.File("reversi.ini"));
+    options.LoadFromIni(24);
+    options.Left = 99;  // the loaded geometry is not what a save writes
+    std::string error;
+    ASSERT_TRUE(options.SaveToIni(Live, error));
     EXPECT_EQ(Folder.Read("reversi.ini"), "[Logic]\nDelay=300\nLevel=3\nFieldSize=8\nInitPos=0\n"
                                           "\n[View]\nMoveHint=1\nToolBar=1\nToolTips=1\nFlatButtons=1\nStatusBar=1\n"
                                           "ScorePanel=1\nHistoryPanel=1\nButtonPanel=1\nSquare=1\nCellMarks=0\n"
@@ -239,50 +239,50 @@ TEST_F(OptionsSave, FirstSaveWritesSectionsAndKeysInOrder)
 
 TEST_F(OptionsSave, SavingTwiceWritesTheSameFileAndKeepsUnknownLines)
 {
-    const std::string Path = Folder.Write("reversi.ini", "; written by hand\r\n[Logic]\r\nLevel=5\r\nTheme=dark\r\n"
+    const std::string path = Folder.Write("reversi.ini", "; written by hand\r\n[Logic]\r\nLevel=5\r\nTheme=dark\r\n"
                                                          "[Mine]\r\nAnswer=42\r\n");
-    TOptions Options(Path);
-    Options.LoadFromIni(24);
-    std::string Error;
-    ASSERT_TRUE(Options.SaveToIni(Live, Error));
-    const std::string First = Folder.Read("reversi.ini");
-    Options.LoadFromIni(24);
-    ASSERT_TRUE(Options.SaveToIni(Live, Error));
-    EXPECT_EQ(Folder.Read("reversi.ini"), First);
-    for (const char* Kept : {"; written by hand\r\n", "Level=5\r\nTheme=dark\r\n", "[Mine]\r\nAnswer=42\r\n"})
-        EXPECT_NE(First.find(Kept), std::string::npos) << Kept;
+    TOptions options(path);
+    options.LoadFromIni(24);
+    std::string error;
+    ASSERT_TRUE(options.SaveToIni(Live, error));
+    const std::string first = Folder.Read("reversi.ini");
+    options.LoadFromIni(24);
+    ASSERT_TRUE(options.SaveToIni(Live, error));
+    EXPECT_EQ(Folder.Read("reversi.ini"), first);
+    for (const char* kept : {"; written by hand\r\n", "Level=5\r\nTheme=dark\r\n", "[Mine]\r\nAnswer=42\r\n"})
+        EXPECT_NE(first.find(kept), std::string::npos) << kept;
 }
 
 TEST_F(OptionsSave, RefusedSaveReportsTheFullPathAndKeepsTheOldFile)
 {
-    const std::string Old = "[Logic]\nLevel=5\n";
-    Folder.Write("reversi.ini", Old);
-    const auto Before = std::filesystem::current_path();
+    const std::string old = "[Logic]\nLevel=5\n";
+    Folder.Write("reversi.ini", old);
+    const auto before = std::filesystem::current_path();
     std::filesystem::current_path(Folder.Path());
-    TOptions Options("reversi.ini");
-    Options.LoadFromIni(24);
-    std::string Error;
+    TOptions options("reversi.ini");
+    options.LoadFromIni(24);
+    std::string error;
     {
-        const FileSizeLimit FullDisk(64);
-        EXPECT_FALSE(Options.SaveToIni(Live, Error));
+        const FileSizeLimit fullDisk(64);
+        EXPECT_FALSE(options.SaveToIni(Live, error));
     }
-    EXPECT_EQ(Error, "Unable to write to " + Folder.File("reversi.ini"));
-    EXPECT_EQ(Folder.Read("reversi.ini"), Old);
-    std::filesystem::current_path(Before);
+    EXPECT_EQ(error, "Unable to write to " + Folder.File("reversi.ini"));
+    EXPECT_EQ(Folder.Read("reversi.ini"), old);
+    std::filesystem::current_path(before);
 }
 
 TEST_F(OptionsSave, UnreadableFileIsNotOverwritten)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
-    const std::string Path = Folder.Write("reversi.ini", "[Mine]\nAnswer=42\n");
-    chmod(Path.c_str(), 0200);
-    TOptions Options(Path);
-    Options.LoadFromIni(24);
-    std::string Error;
-    EXPECT_FALSE(Options.SaveToIni(Live, Error));
-    EXPECT_EQ(Error, "Unable to write to " + Path);
-    chmod(Path.c_str(), 0600);
+    const std::string path = Folder.Write("reversi.ini", "[Mine]\nAnswer=42\n");
+    chmod(path.c_str(), 0200);
+    TOptions options(path);
+    options.LoadFromIni(24);
+    std::string error;
+    EXPECT_FALSE(options.SaveToIni(Live, error));
+    EXPECT_EQ(error, "Unable to write to " + path);
+    chmod(path.c_str(), 0600);
     EXPECT_EQ(Folder.Read("reversi.ini"), "[Mine]\nAnswer=42\n");
 }
 
