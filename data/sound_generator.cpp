@@ -32,117 +32,117 @@ private:
     std::uint64_t State = 0x5EED;
 };
 
-int Count(double Seconds)
+int Count(double seconds)
 {
-    return static_cast<int>(Seconds * SampleRate);
+    return static_cast<int>(seconds * SampleRate);
 }
 
 // A click: a short tone with a knock of filtered noise, dying away fast,
 // its edges faded so it starts and ends without a snap.
-Samples Click(double Pitch, double Seconds)
+Samples Click(double pitch, double seconds)
 {
-    Samples Out(Count(Seconds));
-    Noise Source;
-    double Smoothed = 0;
-    for (std::size_t I = 0; I < Out.size(); ++I) {
-        const double T = static_cast<double>(I) / SampleRate;
-        Smoothed += 0.25 * (Source.Next() - Smoothed);
-        const double Body = std::sin(2 * Pi * Pitch * T) * std::exp(-T * 70);
-        const double Knock = Smoothed * std::exp(-T * 400);
-        const double Edges = std::min(1.0, T / 0.001) * std::min(1.0, (Seconds - T) / 0.01);
-        Out[I] = (0.45 * Body + 0.35 * Knock) * Edges;
+    Samples out(Count(seconds));
+    Noise source;
+    double smoothed = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        smoothed += 0.25 * (source.Next() - smoothed);
+        const double body = std::sin(2 * Pi * pitch * t) * std::exp(-t * 70);
+        const double knock = smoothed * std::exp(-t * 400);
+        const double edges = std::min(1.0, t / 0.001) * std::min(1.0, (seconds - t) / 0.01);
+        out[i] = (0.45 * body + 0.35 * knock) * edges;
     }
-    return Out;
+    return out;
 }
 
 // A note with a few harmonics, a quick attack and a gentle release.
-Samples Note(double Pitch, double Seconds, double Harmonics, double Attack, double Release)
+Samples Note(double pitch, double seconds, double harmonics, double attack, double release)
 {
-    Samples Out(Count(Seconds));
-    for (std::size_t I = 0; I < Out.size(); ++I) {
-        const double T = static_cast<double>(I) / SampleRate;
-        double Wave = 0;
-        for (int H = 1; H <= Harmonics; ++H)
-            Wave += std::sin(2 * Pi * Pitch * H * T) / (H * H);
-        const double Rise = std::min(1.0, T / Attack);
-        const double Fall = std::min(1.0, (Seconds - T) / Release);
-        Out[I] = Wave * Rise * Fall;
+    Samples out(Count(seconds));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        double wave = 0;
+        for (int h = 1; h <= harmonics; ++h)
+            wave += std::sin(2 * Pi * pitch * h * t) / (h * h);
+        const double rise = std::min(1.0, t / attack);
+        const double fall = std::min(1.0, (seconds - t) / release);
+        out[i] = wave * rise * fall;
     }
-    return Out;
+    return out;
 }
 
 // A low buzz: an odd-harmonic tone at a low pitch.
-Samples Buzz(double Pitch, double Seconds)
+Samples Buzz(double pitch, double seconds)
 {
-    Samples Out(Count(Seconds));
-    for (std::size_t I = 0; I < Out.size(); ++I) {
-        const double T = static_cast<double>(I) / SampleRate;
-        double Wave = 0;
-        for (int H = 1; H <= 9; H += 2)
-            Wave += std::sin(2 * Pi * Pitch * H * T) / H;
-        const double Rise = std::min(1.0, T / 0.01);
-        const double Fall = std::min(1.0, (Seconds - T) / 0.06);
-        Out[I] = Wave * Rise * Fall;
+    Samples out(Count(seconds));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / SampleRate;
+        double wave = 0;
+        for (int h = 1; h <= 9; h += 2)
+            wave += std::sin(2 * Pi * pitch * h * t) / h;
+        const double rise = std::min(1.0, t / 0.01);
+        const double fall = std::min(1.0, (seconds - t) / 0.06);
+        out[i] = wave * rise * fall;
     }
-    return Out;
+    return out;
 }
 
-Samples Phrase(const std::vector<double>& Pitches, double NoteSeconds, double LastSeconds)
+Samples Phrase(const std::vector<double>& pitches, double noteSeconds, double lastSeconds)
 {
-    Samples Out;
-    for (std::size_t I = 0; I < Pitches.size(); ++I) {
-        const bool Last = I + 1 == Pitches.size();
-        const Samples One = Note(Pitches[I], Last ? LastSeconds : NoteSeconds, 4, 0.01, Last ? 0.2 : 0.05);
-        Out.insert(Out.end(), One.begin(), One.end());
+    Samples out;
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const bool last = i + 1 == pitches.size();
+        const Samples one = Note(pitches[i], last ? lastSeconds : noteSeconds, 4, 0.01, last ? 0.2 : 0.05);
+        out.insert(out.end(), one.begin(), one.end());
     }
-    return Out;
+    return out;
 }
 
 // Scales the sound so its loudest sample stands at Peak of full scale.
-Samples Normalised(Samples Sound, double Peak)
+Samples Normalised(Samples sound, double peak)
 {
-    double Loudest = 0;
-    for (double S : Sound)
-        Loudest = std::max(Loudest, std::fabs(S));
-    if (Loudest > 0)
-        for (double& S : Sound)
-            S *= Peak / Loudest;
-    return Sound;
+    double loudest = 0;
+    for (double s : sound)
+        loudest = std::max(loudest, std::fabs(s));
+    if (loudest > 0)
+        for (double& s : sound)
+            s *= peak / loudest;
+    return sound;
 }
 
-void PutLittleEndian(std::string& Out, std::uint32_t Value, int Bytes)
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes)
 {
-    for (int I = 0; I < Bytes; ++I)
-        Out += static_cast<char>((Value >> (8 * I)) & 0xFF);
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-bool WriteWave(const std::string& Path, const Samples& Sound)
+bool WriteWave(const std::string& path, const Samples& sound)
 {
     // 1. The RIFF header of mono 16-bit PCM.
-    const std::uint32_t DataBytes = static_cast<std::uint32_t>(Sound.size() * 2);
-    std::string Out = "RIFF";
-    PutLittleEndian(Out, 36 + DataBytes, 4);
-    Out += "WAVEfmt ";
-    PutLittleEndian(Out, 16, 4);
-    PutLittleEndian(Out, 1, 2);  // PCM
-    PutLittleEndian(Out, 1, 2);  // mono
-    PutLittleEndian(Out, SampleRate, 4);
-    PutLittleEndian(Out, SampleRate * 2, 4);
-    PutLittleEndian(Out, 2, 2);
-    PutLittleEndian(Out, 16, 2);
-    Out += "data";
-    PutLittleEndian(Out, DataBytes, 4);
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(sound.size() * 2);
+    std::string out = "RIFF";
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2);  // PCM
+    PutLittleEndian(out, 1, 2);  // mono
+    PutLittleEndian(out, SampleRate, 4);
+    PutLittleEndian(out, SampleRate * 2, 4);
+    PutLittleEndian(out, 2, 2);
+    PutLittleEndian(out, 16, 2);
+    out += "data";
+    PutLittleEndian(out, dataBytes, 4);
     // 2. The samples, rounded to 16 bits.
-    for (double S : Sound) {
-        const long Value = std::lround(std::max(-1.0, std::min(1.0, S)) * 32767);
-        PutLittleEndian(Out, static_cast<std::uint32_t>(static_cast<std::int16_t>(Value)), 2);
+    for (double s : sound) {
+        const long value = std::lround(std::max(-1.0, std::min(1.0, s)) * 32767);
+        PutLittleEndian(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)), 2);
     }
     // 3. Written in one go.
-    std::FILE* File = std::fopen(Path.c_str(), "wb");
-    if (!File)
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
         return false;
-    const bool Written = std::fwrite(Out.data(), 1, Out.size(), File) == Out.size();
-    return std::fclose(File) == 0 && Written;
+    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
@@ -153,21 +153,21 @@ int main(int Count, char** Arguments)
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", Arguments[0]);
         return 2;
     }
-    const std::string Folder = std::string(Arguments[1]) + "/";
+    const std::string folder = std::string(Arguments[1]) + "/";
     // C5 E5 G5 up for a win; G4 E-flat4 C4 down for a loss.
     const struct {
         const char* Name;
         Samples Sound;
-    } Sounds[] = {
+    } sounds[] = {
         {ComputerMoveSoundFile, Normalised(Click(1400, 0.06), 0.5)},
         {HumanMoveSoundFile, Normalised(Click(950, 0.07), 0.5)},
         {ErrorSoundFile, Normalised(Buzz(98, 0.32), 0.35)},
         {WinSoundFile, Normalised(Phrase({523.25, 659.26, 783.99}, 0.16, 0.42), 0.6)},
         {LossSoundFile, Normalised(Phrase({392.00, 311.13, 261.63}, 0.2, 0.45), 0.6)},
     };
-    for (const auto& Sound : Sounds) {
-        if (!WriteWave(Folder + Sound.Name, Sound.Sound)) {
-            std::fprintf(stderr, "Unable to write to %s%s\n", Folder.c_str(), Sound.Name);
+    for (const auto& sound : sounds) {
+        if (!WriteWave(folder + sound.Name, sound.Sound)) {
+            std::fprintf(stderr, "Unable to write to %s%s\n", folder.c_str(), sound.Name);
             return 1;
         }
     }
