@@ -27,9 +27,14 @@ void TfrmMain::ShowHelpTopic(QObject* Sender)
 
 void TfrmMain::OpenHelp(int Context)
 {
-    // One help window for the whole run, beside the main window.
-    if (!m_helpWindow)
-        m_helpWindow = new THelpWindow(this);
+    // One help window for the whole run, beside the main window: a top-level
+    // window, so that it takes input while a question of the main window
+    // waits for its answer.
+    // It never keeps the game running once the main window has closed.
+    if (!m_helpWindow) {
+        m_helpWindow = std::make_unique<THelpWindow>();
+        m_helpWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     m_helpWindow->ShowTopic(QString::fromStdString(m_exeFolder) + QLatin1String(HelpFileName), Context);
 }
 

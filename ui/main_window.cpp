@@ -12,6 +12,7 @@
 #include "reversi.h"
 #include "ui/event_widgets.h"
 #include "ui/fonts.h"
+#include "ui/help_window.h"
 #include "ui/message_boxes.h"
 #include "ui/options_dialog.h"
 #include "ui/splitter.h"
@@ -138,7 +139,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     if (setup.MessageBoxes) {
         m_messageBoxes = setup.MessageBoxes;
     } else {
-        m_ownMessageBoxes = std::make_unique<TQtMessageBoxes>([this](int topic) { OpenHelp(topic); });
+        m_ownMessageBoxes = std::make_unique<TQtMessageBoxes>([this](int topic) { OpenHelp(topic); }, this);
         m_messageBoxes = m_ownMessageBoxes.get();
     }
     m_exeFolder = setup.ExeFolder.empty() ? ExecutableFolder() : setup.ExeFolder;

@@ -102,7 +102,7 @@ public:
     void ShowHelpTopic(QObject* Sender);  // by the help items and the toolbar button
     void OpenHelp(int Context);           // the help file at one topic
     void mnAboutClick();
-    THelpWindow* HelpWindow() const { return m_helpWindow; }
+    THelpWindow* HelpWindow() const { return m_helpWindow.get(); }
 
     // The Preferences dialog (ui/options_command.cpp), which registers itself
     void mnOptionsClick();
@@ -311,7 +311,9 @@ private:
     TMessageBoxes* m_messageBoxes = nullptr;
     std::string m_exeFolder;
     QDate m_today;
-    THelpWindow* m_helpWindow = nullptr;
+    // A top-level window of its own, not a child of this one, so that a box
+    // that blocks this window while it asks leaves its help usable.
+    std::unique_ptr<THelpWindow> m_helpWindow;
 
     // Game state
     int ComputerSide = ComputerPiece;

@@ -20,6 +20,13 @@ void addHelpButton(QMessageBox& box, int helpTopic, const TQtMessageBoxes::THelp
     });
 }
 
+// Modal to its parent window only, so that top-level windows of their own
+// (the help window) stay usable; application-modal without a parent.
+void makeModal(QMessageBox& box)
+{
+    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
 }  // namespace
 
 QString BoxText(const QString& text)
@@ -40,31 +47,47 @@ QString BoxText(const QString& text)
     return shown;
 }
 
-TQtMessageBoxes::TQtMessageBoxes(THelpViewer helpViewer) : m_helpViewer(std::move(helpViewer)) {}
+TQtMessageBoxes::TQtMessageBoxes(THelpViewer helpViewer, QWidget* owner)
+    : m_helpViewer(std::move(helpViewer)),
+      m_owner(owner)
+{}
+
+QWidget* TQtMessageBoxes::boxParent() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!m_owner)
+        return active;
+    // The owner's dialogs are its children; any other window (the help
+    // window) is not, and a box over it would leave the owner open to input.
+    for (QWidget* w = active; w; w = w->parentWidget())
+        if (w == m_owner)
+            return active;
+    return m_owner;
+}
 
 void TQtMessageBoxes::ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, BoxText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, BoxText(text), QMessageBox::Ok, boxParent());
+    makeModal(box);
     box.exec();
 }
 
 bool TQtMessageBoxes::Confirm(const QString& text, int helpTopic)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle, BoxText(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, BoxText(text), QMessageBox::NoButton, boxParent());
     // Enter answers Yes, as the first button of a question; Escape answers No.
     box.setDefaultButton(box.addButton(QMessageBox::Yes));
     box.setEscapeButton(box.addButton(QMessageBox::No));
     addHelpButton(box, helpTopic, m_helpViewer);
+    makeModal(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 void TQtMessageBoxes::Inform(const QString& text, int helpTopic)
 {
-    QMessageBox box(QMessageBox::Information, ApplicationTitle, BoxText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Information, ApplicationTitle, BoxText(text), QMessageBox::Ok, boxParent());
     addHelpButton(box, helpTopic, m_helpViewer);
+    makeModal(box);
     box.exec();
 }

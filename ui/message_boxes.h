@@ -10,12 +10,18 @@
 //
 // A box is modal and runs its own event loop, so the window's handlers can
 // run while it is open. Callers must expect that (see the game controller).
+// A box blocks the window it belongs to (the main window, or the dialog of
+// that window it was asked from) and no other, so the help window that its
+// Help button opens, a top-level window of its own, can be read, scrolled
+// and followed while the question waits for its answer.
 
 #include "help_topics.h"
 
 #include <QString>
 
 #include <functional>
+
+class QWidget;
 
 inline constexpr const char* ApplicationTitle = "Velmo Reversi";
 
@@ -41,12 +47,18 @@ public:
     using THelpViewer = std::function<void(int helpTopic)>;
 
     // helpViewer opens a help topic; it may be empty until help exists.
-    explicit TQtMessageBoxes(THelpViewer helpViewer);
+    // owner is the window whose boxes these are: a box belongs to the active
+    // window when that is the owner or one of its dialogs, otherwise to the
+    // owner. Without an owner a box belongs to the active window.
+    explicit TQtMessageBoxes(THelpViewer helpViewer, QWidget* owner = nullptr);
 
     void ShowMessage(const QString& text) override;
     bool Confirm(const QString& text, int helpTopic) override;
     void Inform(const QString& text, int helpTopic) override;
 
 private:
+    QWidget* boxParent() const;
+
     THelpViewer m_helpViewer;
+    QWidget* m_owner;
 };
