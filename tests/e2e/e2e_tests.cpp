@@ -382,7 +382,9 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     while (clock.elapsed() < 15000 && !closed) {
         pause(300);
         run("xdotool", {"key", "y"});  // the "&Yes" button's mnemonic
-        closed = game.waitForFinished(500);
+        // The game may end while the events are processed in between;
+        // waitForFinished answers false once it has been seen to end.
+        closed = game.state() == QProcess::NotRunning || game.waitForFinished(500);
     }
     if (!closed) {
         game.kill();
