@@ -32,16 +32,16 @@ private:
     std::uint64_t State = 0x5EED;
 };
 
-int Count(double seconds)
+int count(double seconds)
 {
     return static_cast<int>(seconds * SampleRate);
 }
 
 // A click: a short tone with a knock of filtered noise, dying away fast,
 // its edges faded so it starts and ends without a snap.
-Samples Click(double pitch, double seconds)
+Samples click(double pitch, double seconds)
 {
-    Samples out(Count(seconds));
+    Samples out(count(seconds));
     Noise source;
     double smoothed = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -56,9 +56,9 @@ Samples Click(double pitch, double seconds)
 }
 
 // A note with a few harmonics, a quick attack and a gentle release.
-Samples Note(double pitch, double seconds, double harmonics, double attack, double release)
+Samples note(double pitch, double seconds, double harmonics, double attack, double release)
 {
-    Samples out(Count(seconds));
+    Samples out(count(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         double wave = 0;
@@ -72,9 +72,9 @@ Samples Note(double pitch, double seconds, double harmonics, double attack, doub
 }
 
 // A low buzz: an odd-harmonic tone at a low pitch.
-Samples Buzz(double pitch, double seconds)
+Samples buzz(double pitch, double seconds)
 {
-    Samples out(Count(seconds));
+    Samples out(count(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         double wave = 0;
@@ -87,19 +87,19 @@ Samples Buzz(double pitch, double seconds)
     return out;
 }
 
-Samples Phrase(const std::vector<double>& pitches, double noteSeconds, double lastSeconds)
+Samples phrase(const std::vector<double>& pitches, double noteSeconds, double lastSeconds)
 {
     Samples out;
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         const bool last = i + 1 == pitches.size();
-        const Samples one = Note(pitches[i], last ? lastSeconds : noteSeconds, 4, 0.01, last ? 0.2 : 0.05);
+        const Samples one = note(pitches[i], last ? lastSeconds : noteSeconds, 4, 0.01, last ? 0.2 : 0.05);
         out.insert(out.end(), one.begin(), one.end());
     }
     return out;
 }
 
 // Scales the sound so its loudest sample stands at Peak of full scale.
-Samples Normalised(Samples sound, double peak)
+Samples normalised(Samples sound, double peak)
 {
     double loudest = 0;
     for (double s : sound)
@@ -110,32 +110,32 @@ Samples Normalised(Samples sound, double peak)
     return sound;
 }
 
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes)
+void putLittleEndian(std::string& out, std::uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-bool WriteWave(const std::string& path, const Samples& sound)
+bool writeWave(const std::string& path, const Samples& sound)
 {
     // 1. The RIFF header of mono 16-bit PCM.
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(sound.size() * 2);
     std::string out = "RIFF";
-    PutLittleEndian(out, 36 + dataBytes, 4);
+    putLittleEndian(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    PutLittleEndian(out, 16, 4);
-    PutLittleEndian(out, 1, 2);  // PCM
-    PutLittleEndian(out, 1, 2);  // mono
-    PutLittleEndian(out, SampleRate, 4);
-    PutLittleEndian(out, SampleRate * 2, 4);
-    PutLittleEndian(out, 2, 2);
-    PutLittleEndian(out, 16, 2);
+    putLittleEndian(out, 16, 4);
+    putLittleEndian(out, 1, 2);  // PCM
+    putLittleEndian(out, 1, 2);  // mono
+    putLittleEndian(out, SampleRate, 4);
+    putLittleEndian(out, SampleRate * 2, 4);
+    putLittleEndian(out, 2, 2);
+    putLittleEndian(out, 16, 2);
     out += "data";
-    PutLittleEndian(out, dataBytes, 4);
+    putLittleEndian(out, dataBytes, 4);
     // 2. The samples, rounded to 16 bits.
     for (double s : sound) {
         const long value = std::lround(std::max(-1.0, std::min(1.0, s)) * 32767);
-        PutLittleEndian(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)), 2);
+        putLittleEndian(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)), 2);
     }
     // 3. Written in one go.
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -159,14 +159,14 @@ int main(int Count, char** Arguments)
         const char* Name;
         Samples Sound;
     } sounds[] = {
-        {ComputerMoveSoundFile, Normalised(Click(1400, 0.06), 0.5)},
-        {HumanMoveSoundFile, Normalised(Click(950, 0.07), 0.5)},
-        {ErrorSoundFile, Normalised(Buzz(98, 0.32), 0.35)},
-        {WinSoundFile, Normalised(Phrase({523.25, 659.26, 783.99}, 0.16, 0.42), 0.6)},
-        {LossSoundFile, Normalised(Phrase({392.00, 311.13, 261.63}, 0.2, 0.45), 0.6)},
+        {ComputerMoveSoundFile, normalised(click(1400, 0.06), 0.5)},
+        {HumanMoveSoundFile, normalised(click(950, 0.07), 0.5)},
+        {ErrorSoundFile, normalised(buzz(98, 0.32), 0.35)},
+        {WinSoundFile, normalised(phrase({523.25, 659.26, 783.99}, 0.16, 0.42), 0.6)},
+        {LossSoundFile, normalised(phrase({392.00, 311.13, 261.63}, 0.2, 0.45), 0.6)},
     };
     for (const auto& sound : sounds) {
-        if (!WriteWave(folder + sound.Name, sound.Sound)) {
+        if (!writeWave(folder + sound.Name, sound.Sound)) {
             std::fprintf(stderr, "Unable to write to %s%s\n", folder.c_str(), sound.Name);
             return 1;
         }

@@ -24,7 +24,7 @@ std::string ExecutableFolder()
 
 namespace {
 
-std::string ConfigFolder()
+std::string configFolder()
 {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg == '/')
@@ -44,5 +44,5 @@ std::string DefaultIniFileName()
         if (access(ini.parent_path().c_str(), W_OK) == 0)
             return ini.string();
     }
-    return ConfigFolder() + "reversi.ini";
+    return configFolder() + "reversi.ini";
 }

@@ -26,7 +26,7 @@ constexpr int UniqueLetters = 6;
 // The system's limit on symbolic links followed for one name.
 constexpr int MaxLinks = 40;
 
-bool WriteAll(int file, std::string_view content)
+bool writeAll(int file, std::string_view content)
 {
     while (!content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
@@ -40,21 +40,21 @@ bool WriteAll(int file, std::string_view content)
 }
 
 // The mode a new file gets: read and write for all, less the umask.
-mode_t NewFileMode()
+mode_t newFileMode()
 {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b)
+bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The file a name leads to: its symbolic links followed one by one, also the
 // last one when what it names does not exist yet. False for a loop of links.
-bool FollowLinks(fs::path& name)
+bool followLinks(fs::path& name)
 {
     for (int followed = 0; followed < MaxLinks; ++followed) {
         struct stat info {};
@@ -69,7 +69,7 @@ bool FollowLinks(fs::path& name)
     return false;
 }
 
-bool IsTemporaryName(const char* name)
+bool isTemporaryName(const char* name)
 {
     if (std::strlen(name) != TemporaryPrefixLength + UniqueLetters ||
         std::strncmp(name, TemporaryPrefix, TemporaryPrefixLength) != 0)
@@ -87,14 +87,14 @@ bool IsTemporaryName(const char* name)
 // the system drops the lock of a process that dies, so a temporary that can be
 // locked belongs to no save in progress, of this process or another. Only
 // regular files of this user with exactly the temporaries' naming are touched.
-void RemoveStaleTemporaries(const fs::path& folder)
+void removeStaleTemporaries(const fs::path& folder)
 {
     DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
     if (!listing)
         return;
     const int dir = dirfd(listing);
     while (const dirent* entry = readdir(listing)) {
-        if (!IsTemporaryName(entry->d_name))
+        if (!isTemporaryName(entry->d_name))
             continue;
         const int file = openat(dir, entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (file < 0)
@@ -103,7 +103,7 @@ void RemoveStaleTemporaries(const fs::path& folder)
         }, named{};
         if (fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
             flock(file, LOCK_EX | LOCK_NB) == 0 && fstatat(dir, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            SameFile(opened, named))
+            sameFile(opened, named))
             unlinkat(dir, entry->d_name, 0);
         close(file);
     }
@@ -114,7 +114,7 @@ void RemoveStaleTemporaries(const fs::path& folder)
 // another save's clean-up took in the moment between its creation and the
 // lock is given up for a new one. Where the file system has no locks the
 // save goes on without one (and no clean-up there can lock a temporary).
-int CreateTemporary(const fs::path& folder, std::string& name)
+int createTemporary(const fs::path& folder, std::string& name)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::string pattern = (folder / (std::string(TemporaryPrefix) + std::string(UniqueLetters, 'X'))).string();
@@ -127,7 +127,7 @@ int CreateTemporary(const fs::path& folder, std::string& name)
         }
         struct stat opened {
         }, named{};
-        if (fstat(file, &opened) == 0 && lstat(pattern.c_str(), &named) == 0 && SameFile(opened, named)) {
+        if (fstat(file, &opened) == 0 && lstat(pattern.c_str(), &named) == 0 && sameFile(opened, named)) {
             name = pattern;
             return file;
         }
@@ -143,13 +143,13 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view content)
     // 1. The real file behind symbolic links, which need not exist yet; a
     //    read-only file is refused as it would be when written in place.
     fs::path target(fileName);
-    if (!FollowLinks(target))
+    if (!followLinks(target))
         return false;
     struct stat info {};
     const bool exists = stat(target.c_str(), &info) == 0;
     if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0))
         return false;
-    const mode_t mode = exists ? (info.st_mode & 07777) : NewFileMode();
+    const mode_t mode = exists ? (info.st_mode & 07777) : newFileMode();
 
     // 2. A missing folder is created (the user's configuration folder on a
     //    first run); temporaries that killed saves left there are removed,
@@ -158,15 +158,15 @@ bool WriteFileAtomically(const std::string& fileName, std::string_view content)
     std::error_code error;
     if (!folder.empty())
         fs::create_directories(folder, error);
-    RemoveStaleTemporaries(folder);
+    removeStaleTemporaries(folder);
     std::string temporary;
-    const int file = CreateTemporary(folder, temporary);
+    const int file = createTemporary(folder, temporary);
     if (file < 0)
         return false;
 
     // 3. Write, keep the old file's permissions, flush to disk, then replace.
     //    The temporary stays open, and so locked, until it has been renamed.
-    const bool written = WriteAll(file, content) && fchmod(file, mode) == 0 && fsync(file) == 0;
+    const bool written = writeAll(file, content) && fchmod(file, mode) == 0 && fsync(file) == 0;
     const bool replaced = written && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!replaced)
         unlink(temporary.c_str());

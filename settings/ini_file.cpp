@@ -11,21 +11,21 @@ namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b)
+bool sameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -38,27 +38,27 @@ bool SameName(std::string_view a, std::string_view b)
 }
 
 // The name of a section line "[name]", or nothing for any other line.
-std::optional<std::string_view> SectionName(std::string_view line)
+std::optional<std::string_view> sectionName(std::string_view line)
 {
-    line = Trim(line);
+    line = trim(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     line.remove_prefix(1);
-    return Trim(line.substr(0, line.find(']')));
+    return trim(line.substr(0, line.find(']')));
 }
 
 // The key of a line "key=value", or nothing for a line without "=".
-std::optional<std::string_view> KeyName(std::string_view line)
+std::optional<std::string_view> keyName(std::string_view line)
 {
     const auto equals = line.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return Trim(line.substr(0, equals));
+    return trim(line.substr(0, equals));
 }
 
-std::string_view ValueOf(std::string_view line)
+std::string_view valueOf(std::string_view line)
 {
-    std::string_view value = Trim(line.substr(line.find('=') + 1));
+    std::string_view value = trim(line.substr(line.find('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
@@ -66,7 +66,7 @@ std::string_view ValueOf(std::string_view line)
 }
 
 // A line break inside a written value would start a new line of the file.
-std::string OneLine(std::string_view value)
+std::string oneLine(std::string_view value)
 {
     std::string line(value);
     for (char& c : line)
@@ -146,8 +146,8 @@ bool TIniFile::Save()
 std::optional<std::size_t> TIniFile::FindSection(std::string_view section) const
 {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const auto name = SectionName(m_lines[i]);
-        if (name && SameName(*name, section))
+        const auto name = sectionName(m_lines[i]);
+        if (name && sameName(*name, section))
             return i;
     }
     return std::nullopt;
@@ -155,9 +155,9 @@ std::optional<std::size_t> TIniFile::FindSection(std::string_view section) const
 
 std::optional<std::size_t> TIniFile::FindKey(std::size_t sectionLine, std::string_view key) const
 {
-    for (std::size_t i = sectionLine + 1; i < m_lines.size() && !SectionName(m_lines[i]); ++i) {
-        const auto name = KeyName(m_lines[i]);
-        if (name && SameName(*name, key))
+    for (std::size_t i = sectionLine + 1; i < m_lines.size() && !sectionName(m_lines[i]); ++i) {
+        const auto name = keyName(m_lines[i]);
+        if (name && sameName(*name, key))
             return i;
     }
     return std::nullopt;
@@ -169,7 +169,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 {
     const auto sectionLine = FindSection(section);
     const auto keyLine = sectionLine ? FindKey(*sectionLine, key) : std::nullopt;
-    return std::string(keyLine ? ValueOf(m_lines[*keyLine]) : defaultValue.substr(0, MaxValueLength));
+    return std::string(keyLine ? valueOf(m_lines[*keyLine]) : defaultValue.substr(0, MaxValueLength));
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const
@@ -186,12 +186,12 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string newValue = OneLine(value);
+    const std::string newValue = oneLine(value);
 
     // 1. A missing section goes to the end of the file, after a blank line.
     auto sectionLine = FindSection(section);
     if (!sectionLine) {
-        if (!m_lines.empty() && !Trim(m_lines.back()).empty())
+        if (!m_lines.empty() && !trim(m_lines.back()).empty())
             m_lines.emplace_back();
         m_lines.push_back("[" + std::string(section) + "]");
         m_lines.push_back(std::string(key) + "=" + newValue);
@@ -200,14 +200,14 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
 
     // 2. An existing key gets its new value in place, keeping its spelling.
     if (const auto keyLine = FindKey(*sectionLine, key)) {
-        m_lines[*keyLine] = std::string(*KeyName(m_lines[*keyLine])) + "=" + newValue;
+        m_lines[*keyLine] = std::string(*keyName(m_lines[*keyLine])) + "=" + newValue;
         return;
     }
 
     // 3. A missing key goes after the last line of its section that is not blank.
     std::size_t last = *sectionLine;
-    for (std::size_t i = last + 1; i < m_lines.size() && !SectionName(m_lines[i]); ++i)
-        if (!Trim(m_lines[i]).empty())
+    for (std::size_t i = last + 1; i < m_lines.size() && !sectionName(m_lines[i]); ++i)
+        if (!trim(m_lines[i]).empty())
             last = i;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(last + 1), std::string(key) + "=" + newValue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-int DigitValue(char c, int base)
+int digitValue(char c, int base)
 {
     int value = -1;
     if (c >= '0' && c <= '9')
@@ -45,7 +45,7 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text)
     const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t magnitude = 0;
     for (; at < text.size(); ++at) {
-        const int digit = DigitValue(text[at], base);
+        const int digit = digitValue(text[at], base);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + digit;

@@ -36,7 +36,7 @@ constexpr int Channel = 0;
 std::mutex ActiveLock;
 std::weak_ptr<void> Active;
 
-bool IsMidiName(const std::string& name)
+bool isMidiName(const std::string& name)
 {
     const auto dot = name.rfind('.');
     if (dot == std::string::npos || name.find('/', dot) != std::string::npos)
@@ -47,7 +47,7 @@ bool IsMidiName(const std::string& name)
     return extension == "mid" || extension == "midi";
 }
 
-bool IsPlayableMidi(const std::string& name)
+bool isPlayableMidi(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -155,8 +155,8 @@ bool TMediaPlayer::Open()
     if (!sound) {
         // 5. MIDI by its extension, everything else as a wave sample.
         TSound read;
-        if (IsMidiName(m_fileName)) {
-            if (!IsPlayableMidi(m_fileName)) {
+        if (isMidiName(m_fileName)) {
+            if (!isPlayableMidi(m_fileName)) {
                 m_errorText = "The sound file " + m_fileName + " is not a valid MIDI file.";
                 return false;
             }

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::uint32_t BigEndian(std::string_view bytes)
+std::uint32_t bigEndian(std::string_view bytes)
 {
     std::uint32_t value = 0;
     for (char c : bytes)
@@ -19,17 +19,17 @@ bool IsStandardMidi(std::string_view content)
     // 1. The header chunk: length, format, track count, time division.
     if (content.size() < 14 || content.substr(0, 4) != "MThd")
         return false;
-    const std::uint32_t headerLength = BigEndian(content.substr(4, 4));
+    const std::uint32_t headerLength = bigEndian(content.substr(4, 4));
     if (headerLength < 6 || headerLength > content.size() - 8)
         return false;
-    if (BigEndian(content.substr(10, 2)) == 0 || BigEndian(content.substr(12, 2)) == 0)
+    if (bigEndian(content.substr(10, 2)) == 0 || bigEndian(content.substr(12, 2)) == 0)
         return false;
 
     // 2. The chunks after it must fit the file; one must be a track.
     bool trackFound = false;
     std::size_t at = 8 + headerLength;
     while (content.size() - at >= 8) {
-        const std::uint32_t length = BigEndian(content.substr(at + 4, 4));
+        const std::uint32_t length = bigEndian(content.substr(at + 4, 4));
         if (length > content.size() - at - 8)
             return false;
         trackFound = trackFound || content.substr(at, 4) == "MTrk";

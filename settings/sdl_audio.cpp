@@ -18,7 +18,7 @@ const char* const SoundFonts[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
 
-void ChooseSoundFont()
+void chooseSoundFont()
 {
     if (std::getenv("SDL_SOUNDFONTS") || Mix_GetSoundFonts())
         return;
@@ -30,7 +30,7 @@ void ChooseSoundFont()
     }
 }
 
-bool OpenDevice()
+bool openDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
@@ -50,15 +50,15 @@ bool AcquireAudio(std::string& errorText)
     }
     // 1. The system's audio device; without one, the silent driver, so files
     //    are still checked and played for their length.
-    if (!OpenDevice()) {
+    if (!openDevice()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!OpenDevice()) {
+        if (!openDevice()) {
             errorText = std::string("Unable to start audio: ") + SDL_GetError();
             return false;
         }
     }
     // 2. MIDI through FluidSynth with a General MIDI soundfont.
-    ChooseSoundFont();
+    chooseSoundFont();
     Mix_Init(MIX_INIT_MID);
     Mix_AllocateChannels(1);
     ++Holders;

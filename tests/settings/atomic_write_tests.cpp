@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Entries(const TemporaryFolder& folder)
+std::set<std::string> entries(const TemporaryFolder& folder)
 {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.Path()))
@@ -51,11 +51,11 @@ TEST(AtomicWrite, TemporaryOfAKilledSaveGoesWithTheNextSave)
     };
     EXPECT_EXIT(killedSave(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(folder.Read("reversi.ini"), Old);
-    ASSERT_EQ(Entries(folder).size(), 2u) << "the killed save leaves its temporary";
+    ASSERT_EQ(entries(folder).size(), 2u) << "the killed save leaves its temporary";
 
     ASSERT_TRUE(WriteFileAtomically(path, New));
     EXPECT_EQ(folder.Read("reversi.ini"), New);
-    EXPECT_EQ(Entries(folder), std::set<std::string>{"reversi.ini"});
+    EXPECT_EQ(entries(folder), std::set<std::string>{"reversi.ini"});
 }
 
 TEST(AtomicWrite, CleanUpSparesLookAlikesAndTemporariesOfSavesInProgress)
@@ -86,7 +86,7 @@ TEST(AtomicWrite, CleanUpSparesLookAlikesAndTemporariesOfSavesInProgress)
     std::set<std::string> expected = lookAlikes;
     expected.insert(
         {"reversi.ini", "kept.txt", ".velmo-reversi.Linked", ".velmo-reversi.Folder", ".velmo-reversi.InUse1"});
-    EXPECT_EQ(Entries(folder), expected);
+    EXPECT_EQ(entries(folder), expected);
     EXPECT_EQ(folder.Read("reversi.ini"), New);
     EXPECT_EQ(folder.Read("kept.txt"), "mine");
     EXPECT_EQ(folder.Read(".velmo-reversi.InUse1"), "[Logic]\nLevel=");
@@ -131,7 +131,7 @@ TEST(AtomicWrite, LoopOfLinksIsRefused)
     ASSERT_EQ(symlink("b.ini", folder.File("a.ini").c_str()), 0);
     ASSERT_EQ(symlink("a.ini", folder.File("b.ini").c_str()), 0);
     EXPECT_FALSE(WriteFileAtomically(folder.File("a.ini"), New));
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{"a.ini", "b.ini"}));
+    EXPECT_EQ(entries(folder), (std::set<std::string>{"a.ini", "b.ini"}));
 }
 
 TEST(AtomicWrite, FileNamesUpToTheSystemsLimitAreSaved)
@@ -144,7 +144,7 @@ TEST(AtomicWrite, FileNamesUpToTheSystemsLimitAreSaved)
         ASSERT_TRUE(WriteFileAtomically(folder.File(name), New));
         EXPECT_EQ(folder.Read(name), New);
     }
-    EXPECT_EQ(Entries(folder).size(), 4u);
+    EXPECT_EQ(entries(folder).size(), 4u);
 }
 
 }  // namespace

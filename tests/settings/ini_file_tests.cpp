@@ -13,7 +13,7 @@
 
 namespace {
 
-TIniFile FromText(const std::string& text)
+TIniFile fromText(const std::string& text)
 {
     TIniFile ini("unused.ini");
     ini.LoadFromText(text);
@@ -39,7 +39,7 @@ class IniValue : public testing::TestWithParam<ValueRow> {};
 TEST_P(IniValue, ReadsAsIntegerAndBoolean)
 {
     const ValueRow& row = GetParam();
-    const TIniFile ini = FromText("[S]\nK=" + row.Raw + "\n");
+    const TIniFile ini = fromText("[S]\nK=" + row.Raw + "\n");
     EXPECT_EQ(ini.ReadInteger("S", "K", 3), row.Integer);
     EXPECT_EQ(ini.ReadBool("S", "K", true), row.BoolDefaultTrue);
     EXPECT_EQ(ini.ReadBool("S", "K", false), row.BoolDefaultFalse);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniString, TrimsUnquotesAndCutsAt2047Characters)
 {
     const std::string Long(3000, 'a');
-    const TIniFile ini = FromText("[Sound]\nWinFile=  Win.wav  \nLossFile='my loss.wav'\nNewFile=" + Long + "\n");
+    const TIniFile ini = fromText("[Sound]\nWinFile=  Win.wav  \nLossFile='my loss.wav'\nNewFile=" + Long + "\n");
     EXPECT_EQ(ini.ReadString("Sound", "WinFile", "-"), "Win.wav");
     EXPECT_EQ(ini.ReadString("Sound", "LossFile", "-"), "my loss.wav");
     EXPECT_EQ(ini.ReadString("Sound", "NewFile", "-"), Long.substr(0, TIniFile::MaxValueLength));
@@ -93,7 +93,7 @@ TEST_P(HostileFile, LoadsAndTakesWhatItCan)
     EXPECT_EQ(ini.ReadInteger("Logic", "Missing", 3), 3);
 }
 
-std::string Binary()
+std::string binary()
 {
     std::string bytes;
     for (int round = 0; round < 64; ++round)
@@ -104,7 +104,7 @@ std::string Binary()
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileFile,
-    testing::Values(FileRow{"Empty", "", 3}, FileRow{"NotText", Binary(), 3},
+    testing::Values(FileRow{"Empty", "", 3}, FileRow{"NotText", binary(), 3},
                     FileRow{"NoSections", "Level=5\nDelay=1\n", 3},
                     FileRow{"KeyBeforeFirstSection", "Level=4\n[Logic]\nDelay=1\n", 3},
                     FileRow{"HugeLine", std::string(100000, 'q') + "\n[Logic]\nLevel=5\n" + std::string(100000, '='),
@@ -138,7 +138,7 @@ TEST(IniFile, MissingFileReadsAsEmptyAndAPipeIsNotWaitedFor)
 // section and a missing section at the end; all other lines stay as they were.
 TEST(IniFile, WritesInPlaceAndKeepsEveryOtherLine)
 {
-    TIniFile ini = FromText("\xEF\xBB\xBF; my settings\r\n"
+    TIniFile ini = fromText("\xEF\xBB\xBF; my settings\r\n"
                             "[logic]\r\n"
                             "delay = 100\r\n"
                             "Mine=keep\r\n"

@@ -34,7 +34,7 @@ protected:
 };
 
 // Gives the file the modification time it had before.
-void KeepTime(const std::string& path, const struct stat& before)
+void keepTime(const std::string& path, const struct stat& before)
 {
     const timespec times[2] = {before.st_atim, before.st_mtim};
     utimensat(AT_FDCWD, path.c_str(), times, 0);
@@ -44,7 +44,7 @@ void KeepTime(const std::string& path, const struct stat& before)
 // milliseconds; waits until a file written now gets a later status change
 // time than the given file, so that a change cannot pass unseen in a test
 // that runs within one step.
-void WaitForTheFileClock(const std::string& path)
+void waitForTheFileClock(const std::string& path)
 {
     struct stat before {
     }, probe{};
@@ -78,7 +78,7 @@ const Change Changes[] = {
          struct stat info {};
          stat(path.c_str(), &info);
          info.st_mtim.tv_sec += 10;
-         KeepTime(path, info);
+         keepTime(path, info);
      },
      true, true},
     {"ReplacedByAnEqualCopyOfTheSameTime",
@@ -86,7 +86,7 @@ const Change Changes[] = {
          struct stat info {};
          stat(path.c_str(), &info);
          WriteTestWave(path + ".new", 0.2);
-         KeepTime(path + ".new", info);
+         keepTime(path + ".new", info);
          std::rename((path + ".new").c_str(), path.c_str());
      },
      true, true},
@@ -94,11 +94,11 @@ const Change Changes[] = {
      [](const std::string& path) {
          struct stat info {};
          stat(path.c_str(), &info);
-         WaitForTheFileClock(path);
+         waitForTheFileClock(path);
          std::FILE* file = std::fopen(path.c_str(), "r+b");
          std::fputs("this is no longer a sound", file);
          std::fclose(file);
-         KeepTime(path, info);
+         keepTime(path, info);
      },
      true, false},
     {"Removed", [](const std::string& path) { unlink(path.c_str()); }, false, false},

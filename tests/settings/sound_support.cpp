@@ -7,7 +7,7 @@
 
 namespace {
 
-void Put(std::string& out, std::uint32_t value, int bytes, bool bigEndian = false)
+void put(std::string& out, std::uint32_t value, int bytes, bool bigEndian = false)
 {
     for (int i = 0; i < bytes; ++i) {
         const int shift = 8 * (bigEndian ? bytes - 1 - i : i);
@@ -15,14 +15,14 @@ void Put(std::string& out, std::uint32_t value, int bytes, bool bigEndian = fals
     }
 }
 
-std::string Written(const std::string& path, const std::string& content)
+std::string written(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
 
 // A MIDI variable-length quantity.
-void PutQuantity(std::string& out, std::uint32_t value)
+void putQuantity(std::string& out, std::uint32_t value)
 {
     std::string bytes(1, static_cast<char>(value & 0x7F));
     while (value >>= 7)
@@ -37,45 +37,45 @@ std::string WriteTestWave(const std::string& path, double seconds)
     const int rate = 22050;
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::string out = "RIFF";
-    Put(out, 36 + frames * 2, 4);
+    put(out, 36 + frames * 2, 4);
     out += "WAVEfmt ";
-    Put(out, 16, 4);
-    Put(out, 1, 2);
-    Put(out, 1, 2);
-    Put(out, rate, 4);
-    Put(out, rate * 2, 4);
-    Put(out, 2, 2);
-    Put(out, 16, 2);
+    put(out, 16, 4);
+    put(out, 1, 2);
+    put(out, 1, 2);
+    put(out, rate, 4);
+    put(out, rate * 2, 4);
+    put(out, 2, 2);
+    put(out, 16, 2);
     out += "data";
-    Put(out, frames * 2, 4);
+    put(out, frames * 2, 4);
     for (std::uint32_t i = 0; i < frames; ++i) {
         const double sample = 0.3 * std::sin(2 * 3.14159265 * 440 * i / rate);
-        Put(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
+        put(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
     }
-    return Written(path, out);
+    return written(path, out);
 }
 
 std::string WriteTestMidi(const std::string& path, double seconds)
 {
     // 96 ticks a quarter note at the default 120 beats a minute: 192 a second.
     std::string track;
-    PutQuantity(track, 0);
+    putQuantity(track, 0);
     track += std::string("\xC0\x00", 2);  // piano
-    PutQuantity(track, 0);
+    putQuantity(track, 0);
     track += "\x90\x3C\x64";  // middle C on
-    PutQuantity(track, static_cast<std::uint32_t>(seconds * 192));
+    putQuantity(track, static_cast<std::uint32_t>(seconds * 192));
     track += "\x80\x3C\x40";  // and off
-    PutQuantity(track, 0);
+    putQuantity(track, 0);
     track += std::string("\xFF\x2F\x00", 3);  // end of track
 
     std::string out = "MThd";
-    Put(out, 6, 4, true);
-    Put(out, 0, 2, true);
-    Put(out, 1, 2, true);
-    Put(out, 96, 2, true);
+    put(out, 6, 4, true);
+    put(out, 0, 2, true);
+    put(out, 1, 2, true);
+    put(out, 96, 2, true);
     out += "MTrk";
-    Put(out, static_cast<std::uint32_t>(track.size()), 4, true);
-    return Written(path, out + track);
+    put(out, static_cast<std::uint32_t>(track.size()), 4, true);
+    return written(path, out + track);
 }
 
 TMediaPlayer::TPostFunction UiQueue::Poster()
