@@ -16,6 +16,7 @@
 //   ui/main_keys.cpp          the board keys and the hints switch
 //   ui/main_help.cpp          help, About boxes and the greeting
 //   ui/main_close.cpp         the exit question and the save of the settings
+//   ui/main_names.cpp         the object names of the commands and controls
 //   ui/board_view.cpp         the board: layout, paint, clicks
 //   ui/score_panel.cpp        the score panel: its controls, the chart, the face
 //   ui/options_command.cpp    the Preferences command (the dialog is ui/options_dialog.h)
@@ -28,7 +29,9 @@
 // confirmed new game, size change or exit sets StopRequested, which makes
 // the search and the wait return at once so the interrupted turn ends without
 // playing. Nothing a running turn uses is destroyed under it: the engine, the
-// settings and the window live until the event loop has ended.
+// settings and the window live until the event loop has ended. The legal
+// combinations of the flags, and what each command does in each of them,
+// are the turn table of ARCHITECTURE.md; Debug builds check it.
 
 #include "field_layout.h"
 #include "options_observer.h"
