@@ -7,6 +7,7 @@
 #include "game_limits.h"
 #include "media_player.h"
 #include "options.h"
+#include "play/game_result.h"
 #include "play/game_texts.h"
 #include "random.h"
 #include "reversi.h"
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -33,11 +35,42 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
 // The search lets pending events through at most this often.
 constexpr qint64 MessageIntervalMs = 5;
+
+// The status bar's panels: comment, board size, score, level.
+struct TStatusPanel {
+    int Width;
+    Qt::Alignment Alignment;
+};
+constexpr TStatusPanel StatusPanels[] = {
+    {200, Qt::AlignLeft}, {50, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {100, Qt::AlignLeft}};
+
+// The widest texts of each panel: the comments at their longest, every
+// board size, the widest score of the largest board and every level.
+std::array<std::vector<std::string>, 4> statusPanelTexts()
+{
+    std::array<std::vector<std::string>, 4> texts;
+    texts[0] = {WelcomeText,
+                YourMoveText,
+                std::string(ComputerThinkingText) + " 100%",
+                DelayText(MaxDelay / 1000.0, QLocale::system().decimalPoint().toStdString()),
+                IllegalMoveText(MaxFieldSize, MaxFieldSize),
+                GameIsOverText};
+    for (int side = MinFieldSize; side <= MaxFieldSize; ++side)
+        texts[1].push_back(TOptions::FieldSizeText(side));
+    const std::string half = std::to_string(MaxFieldSize * MaxFieldSize / 2);
+    texts[2].push_back(half + ":" + half);
+    for (int level = MinLevel; level <= MaxLevel; ++level)
+        texts[3].push_back("Level: " + TOptions::LevelText(level));
+    return texts;
+}
 
 }  // namespace
 
@@ -104,23 +137,35 @@ void TfrmMain::createActions()
 
 void TfrmMain::createStatusBar()
 {
-    struct TStatusPanel {
-        int Width;
-        Qt::Alignment Alignment;
-    };
-    constexpr TStatusPanel panels[] = {
-        {200, Qt::AlignLeft}, {50, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {100, Qt::AlignLeft}};
     QStatusBar* bar = statusBar();
     bar->setToolTip(QStringLiteral("Status bar: Comment; Game field size; Score; Level"));
     for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
         auto* panel = new QLabel(bar);
-        panel->setFixedWidth(panels[i].Width);
-        panel->setAlignment(panels[i].Alignment | Qt::AlignVCenter);
+        panel->setFixedWidth(StatusPanels[i].Width);
+        panel->setAlignment(StatusPanels[i].Alignment | Qt::AlignVCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         bar->addWidget(panel);
         m_statusPanels[i] = panel;
     }
     m_statusPanels[0]->setText(WelcomeText);
+}
+
+void TfrmMain::fitStatusPanels()
+{
+    // Each panel keeps its given width where all its texts fit and is
+    // widened to its widest text where they do not, in the window's font.
+    const auto texts = statusPanelTexts();
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        QLabel* panel = m_statusPanels[i];
+        const QString shown = panel->text();
+        int width = StatusPanels[i].Width;
+        for (const std::string& text : texts[i]) {
+            panel->setText(QString::fromStdString(text));
+            width = std::max(width, panel->sizeHint().width());
+        }
+        panel->setText(shown);
+        panel->setFixedWidth(width);
+    }
 }
 
 void TfrmMain::FormCreate(const TMainWindowSetup& setup)
@@ -154,6 +199,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     const QFont menuFont = menuBar()->font();
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15));
     menuBar()->setFont(menuFont);
+    fitStatusPanels();
 
     // 3. The settings, whose defaults depend on the screen's colour depth.
     const QScreen* screen = QGuiApplication::primaryScreen();

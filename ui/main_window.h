@@ -222,6 +222,7 @@ private:
     void createToolBar();
     void createPopupMenus();
     void createStatusBar();
+    void fitStatusPanels();  // once the window's font is set
     void createPanels();
     void FormCreate(const TMainWindowSetup& setup);
     void RestoreGeometry();
