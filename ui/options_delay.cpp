@@ -2,10 +2,11 @@
 // spin button, held as milliseconds within 0..5000.
 //
 // The typed text counts once the box loses the focus to another control of
-// the dialog. OK and Apply take text still waiting in the box first, so a
-// delay typed and confirmed with Enter is not lost; a text that is not a
-// number stops them with the error, and the box keeps it for mending. Cancel
-// and Restore drop the text, so the focus moving to them takes nothing.
+// the dialog, whichever and however (Tab included). OK and Apply take text
+// still waiting in the box first, so a delay typed and confirmed with Enter
+// is not lost; a text that is not a number stops them with the error, and
+// the box keeps it for mending. Cancel and Restore drop the text, so a click
+// on them takes nothing.
 
 #include "ui/options_dialog.h"
 
@@ -69,13 +70,16 @@ bool TfrmOptions::TakeTypedDelay()
 
 bool TfrmOptions::edtDelayFocusOut(QEvent* event)
 {
-    // Only a move to another control of the dialog counts, not the window
-    // losing the focus; the buttons that take or drop the text do it themselves.
+    // A move to any other control of the dialog counts, by Tab as much as by
+    // a click, but not the window losing the focus. A button that takes or
+    // drops the text itself (OK, Apply, Cancel, Restore) is left to do so
+    // when it is pressed: a click or its key moves the focus and presses it.
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !edtDelay->isModified())
         return false;
     const QWidget* next = QApplication::focusWidget();
-    if (next == btnOK || next == btnApply || next == btnCancel || next == btnRestore)
+    const bool pressing = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+    if (pressing && (next == btnOK || next == btnApply || next == btnCancel || next == btnRestore))
         return false;
     edtDelayExit();
     return false;

@@ -6,6 +6,7 @@
 #include "options.h"
 #include "ui/delay_text.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -101,6 +102,58 @@ TEST_F(TPreferencesTest, ATextThatIsNoNumberIsRefusedAndKept)
     EXPECT_EQ(d.edtDelay->text(), "0.4");
     d.btnOK->click();
     EXPECT_EQ(Window->Options().Delay, 400);
+}
+
+// Tab or Shift+Tab from the box to any control, a button that takes or
+// drops the text included, counts the text there and then.
+struct TButtonRow {
+    const char* Name;
+    QPushButton* TfrmOptions::*Button;
+};
+
+class TTabbedAwayTest : public TPreferencesTest, public ::testing::WithParamInterface<TButtonRow> {};
+
+TEST_P(TTabbedAwayTest, ATextThatIsNoNumberIsReportedWhenTabbedAway)
+{
+    Start("Delay=300\n");
+    TfrmOptions& d = Open();
+    d.PageControl1->setCurrentWidget(d.LogicTabSheet);
+    d.edtDelay->setFocus(Qt::TabFocusReason);
+    d.edtDelay->selectAll();
+    QTest::keyClicks(d.edtDelay, "abc");
+    (d.*GetParam().Button)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Boxes.Texts(), QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(d.edtDelay->text(), "abc");
+    EXPECT_EQ(d.WorkingDelay(), 300);
+    EXPECT_TRUE(d.isVisible());  // the focus came, nothing was pressed
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TTabbedAwayTest,
+                         ::testing::Values(TButtonRow{"OK", &TfrmOptions::btnOK},
+                                           TButtonRow{"Restore", &TfrmOptions::btnRestore},
+                                           TButtonRow{"Cancel", &TfrmOptions::btnCancel},
+                                           TButtonRow{"Apply", &TfrmOptions::btnApply},
+                                           TButtonRow{"Help", &TfrmOptions::btnHelp}),
+                         [](const ::testing::TestParamInfo<TButtonRow>& row) { return std::string(row.param.Name); });
+
+TEST_F(TPreferencesTest, TheTabKeyLeavesTheBoxWithItsTextCounted)
+{
+    Start("Delay=300\n");
+    TfrmOptions& d = Open();
+    d.PageControl1->setCurrentWidget(d.LogicTabSheet);
+    d.edtDelay->setFocus(Qt::TabFocusReason);
+    d.edtDelay->selectAll();
+    QTest::keyClicks(d.edtDelay, "1.5");
+    QTest::keyClick(d.edtDelay, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), d.edtDelay);
+    EXPECT_EQ(d.WorkingDelay(), 1500);
+    EXPECT_EQ(d.edtDelay->text(), "1.5");
+    d.edtDelay->setFocus(Qt::BacktabFocusReason);
+    d.edtDelay->selectAll();
+    QTest::keyClicks(d.edtDelay, "abc");
+    QTest::keyClick(d.edtDelay, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), d.edtDelay);
+    EXPECT_EQ(Boxes.Texts(), QStringList{"'abc' is not a valid floating point value"});
 }
 
 TEST_F(TPreferencesTest, TextConfirmedWithEnterIsTaken)
