@@ -89,7 +89,10 @@ void TfrmOptions::chkLightClick()
 
 void TfrmOptions::RepaintSample()
 {
+    // The initial-position thumbnails show the same working colours and grid.
     pbSample->update();
+    pbInitPos1->update();
+    pbInitPos2->update();
 }
 
 void TfrmOptions::pbSamplePaint(QPainter& painter)

@@ -178,7 +178,7 @@ private:
     void btnSwapColorsClick();
     void SetDefaultScheme(int Bits);
     void chkLightClick();
-    void RepaintSample();
+    void RepaintSample();  // and the initial-position thumbnails
     void pbSamplePaint(QPainter& painter);
     void pbSampleMouseDown(int X, int Y);
     void SelectColorItem(int Index);

@@ -9,8 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -139,6 +142,32 @@ TEST_F(TPreferencesTest, SampleShowsTheWorkingColours)
     EXPECT_EQ(at(20, 20), c[ColorItem::Cell1]);
     EXPECT_EQ(at(45, 20), c[ColorItem::Grid]);
     EXPECT_EQ(at(5, 70), c[ColorItem::Frame]);
+}
+
+// What the screen shows of a thumbnail: what was last painted there, not a
+// fresh painting of it.
+QImage onScreen(QWidget* box)
+{
+    QCoreApplication::processEvents();
+    const QPoint at = box->mapTo(box->window(), QPoint(0, 0));
+    return box->screen()->grabWindow(box->window()->winId(), at.x(), at.y(), box->width(), box->height()).toImage();
+}
+
+// Restore on the "Logic" page brings the thumbnails back to the colours in
+// force at once, not only once the page is drawn again.
+TEST_F(TPreferencesTest, RestoreRepaintsTheThumbnails)
+{
+    StartWithIni("[View]\nLightEffect=0\n");
+    TfrmOptions& d = Open();
+    d.PageControl1->setCurrentWidget(d.LogicTabSheet);
+    const QImage applied[] = {onScreen(d.pbInitPos1), onScreen(d.pbInitPos2)};
+    d.PageControl1->setCurrentWidget(d.FieldTabSheet);
+    d.btnSwapColors->click();
+    d.PageControl1->setCurrentWidget(d.LogicTabSheet);
+    EXPECT_NE(onScreen(d.pbInitPos1), applied[0]);  // the swap shows on the page
+    d.btnRestore->click();
+    EXPECT_EQ(onScreen(d.pbInitPos1), applied[0]);
+    EXPECT_EQ(onScreen(d.pbInitPos2), applied[1]);
 }
 
 }  // namespace
