@@ -5,9 +5,9 @@
 namespace {
 
 // Step 2: the background bands around the frame.
-void paintBackground(TCanvas& c, const BoardScene& s)
+void paintBackground(TCanvas& c, const TBoardScene& s)
 {
-    const FieldLayout& f = s.Layout;
+    const TFieldLayout& f = s.Layout;
     const int w = c.width(), h = c.height();
     c.setBrushColor(s.Background);
     c.fillRect(0, 0, w + 1, f.FrameTop);
@@ -17,7 +17,7 @@ void paintBackground(TCanvas& c, const BoardScene& s)
 }
 
 // Step 3: the raised frame line.
-void paintFrame(TCanvas& c, const FieldLayout& f)
+void paintFrame(TCanvas& c, const TFieldLayout& f)
 {
     c.setPenColor(WhiteColor);
     c.moveTo(f.FrameLeft, f.FrameBottom);
@@ -29,9 +29,9 @@ void paintFrame(TCanvas& c, const FieldLayout& f)
 }
 
 // Step 4: the margins between the frame line and the cells.
-void paintMargins(TCanvas& c, const BoardScene& s, int g)
+void paintMargins(TCanvas& c, const TBoardScene& s, int g)
 {
-    const FieldLayout& f = s.Layout;
+    const TFieldLayout& f = s.Layout;
     const int right = f.FieldLeft + f.N * f.CellWidth + g;
     const int bottom = f.FieldTop + f.N * f.CellHeight + g;
     c.setBrushColor(s.Colours.Frame);
@@ -42,15 +42,15 @@ void paintMargins(TCanvas& c, const BoardScene& s, int g)
 }
 
 // Step 5: column letters above and below, row numbers left and right.
-void paintCellMarks(TCanvas& c, const BoardScene& s)
+void paintCellMarks(TCanvas& c, const TBoardScene& s)
 {
-    const FieldLayout& f = s.Layout;
+    const TFieldLayout& f = s.Layout;
     c.setFont(QStringLiteral("Arial"), cellMarkFontHeight(f), TFontHeight::Cell);
     for (int i = 1; i <= f.N; ++i) {
         const QString letter(QChar(char16_t(u'A' + i - 1)));
         const QString number = QString::number(i);
-        const PixelPoint top = topMark(f, i), bottom = bottomMark(f, i);
-        const PixelPoint left = leftMark(f, i), right = rightMark(f, i);
+        const TPixelPoint top = topMark(f, i), bottom = bottomMark(f, i);
+        const TPixelPoint left = leftMark(f, i), right = rightMark(f, i);
         DrawCellMark(c, letter, top.X, top.Y, s.LightEffect, s.Colours.Frame);
         DrawCellMark(c, letter, bottom.X, bottom.Y, s.LightEffect, s.Colours.Frame);
         DrawCellMark(c, number, left.X, left.Y, s.LightEffect, s.Colours.Frame);
@@ -65,16 +65,16 @@ void setShadowColours(TCanvas& c, TColor cell)
 }
 
 // Step 6: one cell with its piece or its move hint.
-void paintCell(TCanvas& c, const BoardScene& s, int column, int row, int g)
+void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
 {
-    const FieldLayout& f = s.Layout;
-    const PixelPoint o = cellOrigin(f, column, row);
+    const TFieldLayout& f = s.Layout;
+    const TPixelPoint o = cellOrigin(f, column, row);
     // 1. The cell colour alternates like a chessboard.
     const TColor cell = (column + row) % 2 == 0 ? s.Colours.Cell1 : s.Colours.Cell2;
     // 2. The cell; with the grid its outline is the grid line.
     c.setBrushColor(cell);
     c.setPenColor(s.FieldGrid ? s.Colours.Grid : cell);
-    const PixelBox box = cellBox(f, column, row, g);
+    const TPixelBox box = cellBox(f, column, row, g);
     c.rectangle(box.X1, box.Y1, box.X2, box.Y2);
     // 3. A piece, with its shadow when lit.
     const int side = s.GetCell(column, row);
@@ -97,9 +97,9 @@ void paintCell(TCanvas& c, const BoardScene& s, int column, int row, int g)
 
 }  // namespace
 
-void paintBoard(TCanvas& canvas, const BoardScene& scene)
+void paintBoard(TCanvas& canvas, const TBoardScene& scene)
 {
-    const FieldLayout& f = scene.Layout;
+    const TFieldLayout& f = scene.Layout;
     const int g = scene.FieldGrid ? 1 : 0;
     // 1. The piece images are the window's to build before painting.
     if (!scene.Pieces || scene.Pieces->isEmpty())
@@ -119,7 +119,7 @@ void paintBoard(TCanvas& canvas, const BoardScene& scene)
             paintCell(canvas, scene, column, row, g);
     // 7. The keyboard cursor above everything.
     if (scene.CursorShown) {
-        const PixelPoint o = cellOrigin(f, scene.CursorColumn, scene.CursorRow);
+        const TPixelPoint o = cellOrigin(f, scene.CursorColumn, scene.CursorRow);
         canvas.drawMasked(o.X, o.Y, (*scene.Pieces)[CursorImage]);
     }
     // 8. Copying the canvas to the screen is the window's.

@@ -22,7 +22,7 @@
 
 #include <functional>
 
-struct BoardColours {
+struct TBoardColours {
     TColor Computer = 0;
     TColor Human = 0;
     TColor ChipBorder = 0;
@@ -32,9 +32,9 @@ struct BoardColours {
     TColor Frame = 0;
 };
 
-struct BoardScene {
-    FieldLayout Layout;  // N is the engine's board side
-    BoardColours Colours;
+struct TBoardScene {
+    TFieldLayout Layout;  // N is the engine's board side
+    TBoardColours Colours;
     TColor Background = 0;  // the colour of the panel around the board
     bool CellMarks = false;
     bool LightEffect = false;
@@ -46,11 +46,11 @@ struct BoardScene {
     int CursorRow = 1;
     std::function<int(int column, int row)> GetCell;           // 1 computer, -1 user, 0 empty
     std::function<bool(int column, int row)> IsUserMoveLegal;  // asked only for hints
-    const PieceImages* Pieces = nullptr;
+    const TPieceImages* Pieces = nullptr;
 };
 
 // Paints the whole field into canvas, which has the paint box's size.
-void paintBoard(TCanvas& canvas, const BoardScene& scene);
+void paintBoard(TCanvas& canvas, const TBoardScene& scene);
 
 // One mark text centred on (x, y) in the canvas' current font: embossed in
 // the frame colour with lighting, plain black without.

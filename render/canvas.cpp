@@ -127,7 +127,7 @@ void TCanvas::ellipse(int X1, int Y1, int X2, int Y2)
     const Pixels p = pixels();
     ellipseRows(X1, Y1, X2, Y2, m_rows);
     int y = Y1;
-    for (const EllipseRow& row : m_rows) {
+    for (const TEllipseRow& row : m_rows) {
         if (row.InnerLeft > row.InnerRight) {
             p.span(y, row.Left, row.Right, m_pen);
         } else {
@@ -153,7 +153,7 @@ void TCanvas::arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     ellipseRows(X1, Y1, X2, Y2, m_rows);
     const Pixels p = pixels();
     int y = Y1;
-    for (const EllipseRow& row : m_rows) {
+    for (const TEllipseRow& row : m_rows) {
         for (int x = row.Left; x <= row.Right; ++x) {
             if (x >= row.InnerLeft && x <= row.InnerRight)
                 continue;

@@ -31,7 +31,7 @@
 #include <vector>
 
 class QPainter;
-struct EllipseRow;
+struct TEllipseRow;
 
 enum class TFontHeight { Character, Cell };
 
@@ -117,7 +117,7 @@ private:
 
     QImage& m_image;
     std::unique_ptr<QPainter> m_painter;
-    std::vector<EllipseRow> m_rows;
+    std::vector<TEllipseRow> m_rows;
     QFont m_font;
     TColor m_pen = 0;
     TColor m_brush = 0xFFFFFF;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-void ellipseRows(int X1, int Y1, int X2, int Y2, std::vector<EllipseRow>& rows)
+void ellipseRows(int X1, int Y1, int X2, int Y2, std::vector<TEllipseRow>& rows)
 {
     rows.clear();
     const int w = X2 - X1;
@@ -24,14 +24,14 @@ void ellipseRows(int X1, int Y1, int X2, int Y2, std::vector<EllipseRow>& rows)
     }
     // 2. Inside the outline: pixels whose four neighbours are all in the ellipse.
     for (int j = 0; j < h; ++j) {
-        EllipseRow& row = rows[size_t(j)];
+        TEllipseRow& row = rows[size_t(j)];
         if (j == 0 || j == h - 1 || row.Right < row.Left) {
             row.InnerLeft = row.Left;
             row.InnerRight = row.Left - 1;
             continue;
         }
-        const EllipseRow& up = rows[size_t(j - 1)];
-        const EllipseRow& down = rows[size_t(j + 1)];
+        const TEllipseRow& up = rows[size_t(j - 1)];
+        const TEllipseRow& down = rows[size_t(j + 1)];
         row.InnerLeft = std::max({row.Left + 1, up.Left, down.Left});
         row.InnerRight = std::min({row.Right - 1, up.Right, down.Right});
         if (up.Right < up.Left || down.Right < down.Left)

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-struct EllipseRow {
+struct TEllipseRow {
     int Left = 0;         // first pixel of the row
     int Right = -1;       // last pixel of the row; Right < Left for an empty row
     int InnerLeft = 0;    // first pixel inside the outline
@@ -19,4 +19,4 @@ struct EllipseRow {
 };
 
 // One row per pixel row from Y1 to Y2 - 1, in box coordinates made absolute.
-void ellipseRows(int X1, int Y1, int X2, int Y2, std::vector<EllipseRow>& rows);
+void ellipseRows(int X1, int Y1, int X2, int Y2, std::vector<TEllipseRow>& rows);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-FieldLayout computeFieldLayout(int width, int height, int n)
+TFieldLayout computeFieldLayout(int width, int height, int n)
 {
-    FieldLayout f;
+    TFieldLayout f;
     f.N = n;
     f.Width = width;
     f.Height = height;
@@ -25,37 +25,37 @@ FieldLayout computeFieldLayout(int width, int height, int n)
     return f;
 }
 
-PixelPoint cellOrigin(const FieldLayout& f, int column, int row)
+TPixelPoint cellOrigin(const TFieldLayout& f, int column, int row)
 {
     return {f.FieldLeft + (column - 1) * f.CellWidth, f.FieldTop + (row - 1) * f.CellHeight};
 }
 
-PixelPoint cellCentre(const FieldLayout& f, int column, int row)
+TPixelPoint cellCentre(const TFieldLayout& f, int column, int row)
 {
-    const PixelPoint o = cellOrigin(f, column, row);
+    const TPixelPoint o = cellOrigin(f, column, row);
     return {o.X + f.CellWidth / 2, o.Y + f.CellHeight / 2};
 }
 
-PixelBox cellBox(const FieldLayout& f, int column, int row, int g)
+TPixelBox cellBox(const TFieldLayout& f, int column, int row, int g)
 {
-    const PixelPoint o = cellOrigin(f, column, row);
+    const TPixelPoint o = cellOrigin(f, column, row);
     return {o.X, o.Y, o.X + f.CellWidth + g, o.Y + f.CellHeight + g};
 }
 
-PixelBox pieceShadowBox(const FieldLayout& f, int column, int row)
+TPixelBox pieceShadowBox(const TFieldLayout& f, int column, int row)
 {
-    const PixelPoint o = cellOrigin(f, column, row);
+    const TPixelPoint o = cellOrigin(f, column, row);
     return {o.X + f.ShadowInset, o.Y + f.ShadowInset, o.X + f.CellWidth, o.Y + f.CellHeight};
 }
 
-PixelBox hintShadowBox(const FieldLayout& f, int column, int row)
+TPixelBox hintShadowBox(const TFieldLayout& f, int column, int row)
 {
-    const PixelPoint c = cellCentre(f, column, row);
+    const TPixelPoint c = cellCentre(f, column, row);
     const int d = f.HintRadius;
     return {c.X - d + 2, c.Y - d + 2, c.X + d + 3, c.Y + d + 3};
 }
 
-bool cellAtPoint(const FieldLayout& f, int x, int y, int& column, int& row)
+bool cellAtPoint(const TFieldLayout& f, int x, int y, int& column, int& row)
 {
     if (f.CellWidth <= 0 || f.CellHeight <= 0)
         return false;
@@ -64,64 +64,64 @@ bool cellAtPoint(const FieldLayout& f, int x, int y, int& column, int& row)
     return column >= 1 && column <= f.N && row >= 1 && row <= f.N;
 }
 
-int cellMarkFontHeight(const FieldLayout& f)
+int cellMarkFontHeight(const TFieldLayout& f)
 {
     return f.FieldTop - f.FrameTop - 2;
 }
 
-PixelPoint topMark(const FieldLayout& f, int i)
+TPixelPoint topMark(const TFieldLayout& f, int i)
 {
     return {cellCentre(f, i, 1).X, f.FrameTop + 1 + (f.FieldTop - f.FrameTop) / 2};
 }
 
-PixelPoint bottomMark(const FieldLayout& f, int i)
+TPixelPoint bottomMark(const TFieldLayout& f, int i)
 {
     return {cellCentre(f, i, 1).X, f.FrameBottom - (f.FieldTop - f.FrameTop) / 2};
 }
 
-PixelPoint leftMark(const FieldLayout& f, int i)
+TPixelPoint leftMark(const TFieldLayout& f, int i)
 {
     return {f.FrameLeft + 1 + (f.FieldLeft - f.FrameLeft) / 2, cellCentre(f, 1, i).Y};
 }
 
-PixelPoint rightMark(const FieldLayout& f, int i)
+TPixelPoint rightMark(const TFieldLayout& f, int i)
 {
     return {f.FrameRight - (f.FieldLeft - f.FrameLeft) / 2, cellCentre(f, 1, i).Y};
 }
 
-PixelBox pieceBox(const FieldLayout& f, int g)
+TPixelBox pieceBox(const TFieldLayout& f, int g)
 {
     const int pm = f.PieceMargin;
     return {pm, pm, f.CellWidth - pm + g, f.CellHeight - pm + g};
 }
 
-PixelBox shadedPieceBox(const FieldLayout& f, int g)
+TPixelBox shadedPieceBox(const TFieldLayout& f, int g)
 {
     const int pm = f.PieceMargin;
     return {pm - 1, pm - 1, f.CellWidth - pm + g, f.CellHeight - pm + g};
 }
 
-PixelBox hintBox(const FieldLayout& f)
+TPixelBox hintBox(const TFieldLayout& f)
 {
     const int d = f.HintRadius;
     const int cx = f.CellWidth / 2, cy = f.CellHeight / 2;
     return {cx - d, cy - d, cx + d + 1, cy + d + 1};
 }
 
-PixelBox shadedHintBox(const FieldLayout& f)
+TPixelBox shadedHintBox(const TFieldLayout& f)
 {
     const int d = f.HintRadius;
     const int cx = f.CellWidth / 2, cy = f.CellHeight / 2;
     return {cx - d - 1, cy - d - 1, cx + d + 1, cy + d + 1};
 }
 
-PixelBox cursorOuterBox(const FieldLayout& f, int g)
+TPixelBox cursorOuterBox(const TFieldLayout& f, int g)
 {
     const int l = f.CursorOuter;
     return {l, l, f.CellWidth - l + g, f.CellHeight - l + g};
 }
 
-PixelBox cursorInnerBox(const FieldLayout& f, int g)
+TPixelBox cursorInnerBox(const TFieldLayout& f, int g)
 {
     const int w = f.CursorInner;
     return {w, w, f.CellWidth - w + g, f.CellHeight - w + g};

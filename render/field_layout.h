@@ -10,29 +10,29 @@
 // g is 1 with the grid on (a cell then overlaps its neighbour by the grid
 // line) and 0 without.
 
-struct PixelPoint {
+struct TPixelPoint {
     int X = 0;
     int Y = 0;
 };
 
 // X2 and Y2 are excluded unless a function says they are included.
-struct PixelBox {
+struct TPixelBox {
     int X1 = 0;
     int Y1 = 0;
     int X2 = 0;
     int Y2 = 0;
 };
 
-inline bool operator==(const PixelPoint& a, const PixelPoint& b)
+inline bool operator==(const TPixelPoint& a, const TPixelPoint& b)
 {
     return a.X == b.X && a.Y == b.Y;
 }
-inline bool operator==(const PixelBox& a, const PixelBox& b)
+inline bool operator==(const TPixelBox& a, const TPixelBox& b)
 {
     return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
 }
 
-struct FieldLayout {
+struct TFieldLayout {
     int N = 0;
     int Width = 0;
     int Height = 0;
@@ -52,30 +52,30 @@ struct FieldLayout {
 };
 
 // Layout of an N x N board in a paint box of width x height pixels.
-FieldLayout computeFieldLayout(int width, int height, int n);
+TFieldLayout computeFieldLayout(int width, int height, int n);
 
 // Cells, counted from 1
-PixelPoint cellOrigin(const FieldLayout& f, int column, int row);
-PixelPoint cellCentre(const FieldLayout& f, int column, int row);
-PixelBox cellBox(const FieldLayout& f, int column, int row, int g);
-PixelBox pieceShadowBox(const FieldLayout& f, int column, int row);
-PixelBox hintShadowBox(const FieldLayout& f, int column, int row);
+TPixelPoint cellOrigin(const TFieldLayout& f, int column, int row);
+TPixelPoint cellCentre(const TFieldLayout& f, int column, int row);
+TPixelBox cellBox(const TFieldLayout& f, int column, int row, int g);
+TPixelBox pieceShadowBox(const TFieldLayout& f, int column, int row);
+TPixelBox hintShadowBox(const TFieldLayout& f, int column, int row);
 
 // The cell under a point of the paint box; false outside the board.
-bool cellAtPoint(const FieldLayout& f, int x, int y, int& column, int& row);
+bool cellAtPoint(const TFieldLayout& f, int x, int y, int& column, int& row);
 
 // Cell marks: font cell height and the centre points of the i-th letter
 // above and below the board and the i-th number left and right of it.
-int cellMarkFontHeight(const FieldLayout& f);
-PixelPoint topMark(const FieldLayout& f, int i);
-PixelPoint bottomMark(const FieldLayout& f, int i);
-PixelPoint leftMark(const FieldLayout& f, int i);
-PixelPoint rightMark(const FieldLayout& f, int i);
+int cellMarkFontHeight(const TFieldLayout& f);
+TPixelPoint topMark(const TFieldLayout& f, int i);
+TPixelPoint bottomMark(const TFieldLayout& f, int i);
+TPixelPoint leftMark(const TFieldLayout& f, int i);
+TPixelPoint rightMark(const TFieldLayout& f, int i);
 
 // Piece images, in cell-image coordinates. The shaded boxes include both ends.
-PixelBox pieceBox(const FieldLayout& f, int g);
-PixelBox shadedPieceBox(const FieldLayout& f, int g);
-PixelBox hintBox(const FieldLayout& f);
-PixelBox shadedHintBox(const FieldLayout& f);
-PixelBox cursorOuterBox(const FieldLayout& f, int g);
-PixelBox cursorInnerBox(const FieldLayout& f, int g);
+TPixelBox pieceBox(const TFieldLayout& f, int g);
+TPixelBox shadedPieceBox(const TFieldLayout& f, int g);
+TPixelBox hintBox(const TFieldLayout& f);
+TPixelBox shadedHintBox(const TFieldLayout& f);
+TPixelBox cursorOuterBox(const TFieldLayout& f, int g);
+TPixelBox cursorInnerBox(const TFieldLayout& f, int g);

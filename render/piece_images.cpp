@@ -22,7 +22,7 @@ QImage masked(const QImage& image, const QImage& mask)
 // A lit disc over its box. The few mask pixels the disc does not reach
 // take the disc's darkest rim shade, so no colour of an earlier image
 // shows at the piece's edge.
-void shadedDisc(TCanvas& c, const PixelBox& b, TColor colour)
+void shadedDisc(TCanvas& c, const TPixelBox& b, TColor colour)
 {
     c.setBrushColor(ShadeColor(colour, -0.6f * LightK * 1.41421356f));
     c.fillRect(0, 0, c.width(), c.height());
@@ -31,9 +31,9 @@ void shadedDisc(TCanvas& c, const PixelBox& b, TColor colour)
 
 }  // namespace
 
-PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, bool grid, bool light)
+TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColours& colours, bool grid, bool light)
 {
-    PieceImages result;
+    TPieceImages result;
     const int g = grid ? 1 : 0;
     // 1. Scratch image and mask of one cell.
     QImage image = makeCanvasImage(f.CellWidth, f.CellHeight);

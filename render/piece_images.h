@@ -12,15 +12,15 @@
 
 #include <array>
 
-enum PieceImage { ComputerPieceImage = 0, UserPieceImage = 1, HintImage = 2, CursorImage = 3 };
+enum TPieceImage { ComputerPieceImage = 0, UserPieceImage = 1, HintImage = 2, CursorImage = 3 };
 
-struct PieceColours {
+struct TPieceColours {
     TColor Computer = 0;
     TColor Human = 0;
     TColor ChipBorder = 0;
 };
 
-struct PieceImages {
+struct TPieceImages {
     std::array<QImage, 4> Images;
     bool isEmpty() const { return Images[0].isNull(); }
     const QImage& operator[](int i) const { return Images[size_t(i)]; }
@@ -28,4 +28,4 @@ struct PieceImages {
 
 // Renders the four images for the layout's cell size; grid and light are the
 // FieldGrid and LightEffect settings.
-PieceImages buildPieceImages(const FieldLayout& f, const PieceColours& colours, bool grid, bool light);
+TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColours& colours, bool grid, bool light);

@@ -13,7 +13,7 @@ constexpr int BoardStart = 15;  // first pixel of the cells on both axes
 constexpr int BoardEnd = 135;   // first pixel after them
 constexpr int Last = SampleSide - 1;
 
-TColor pieceColour(const BoardColours& c, int parity)
+TColor pieceColour(const TBoardColours& c, int parity)
 {
     return parity % 2 == 0 ? c.Computer : c.Human;
 }
@@ -26,9 +26,9 @@ void centredText(TCanvas& canvas, const QString& text, int x, int y)
 
 }  // namespace
 
-void paintSample(TCanvas& canvas, const SampleScene& s)
+void paintSample(TCanvas& canvas, const TSampleScene& s)
 {
-    const BoardColours& c = s.Colours;
+    const TBoardColours& c = s.Colours;
     // 1. The frame line: light at the top and left, dark at the bottom and right.
     canvas.setPenColor(WhiteColor);
     canvas.moveTo(0, Last);
@@ -105,7 +105,7 @@ int SampleItemAt(int X, int Y, int P)
     return ((X - BoardStart) / CellSide + (Y - BoardStart) / CellSide) % 2 == 0 ? ItemCell1 : ItemCell2;
 }
 
-void paintInitPos(TCanvas& canvas, const BoardColours& c, bool fieldGrid, int variant)
+void paintInitPos(TCanvas& canvas, const TBoardColours& c, bool fieldGrid, int variant)
 {
     // 1. The cell side: half the box.
     const int s = std::min(canvas.height(), canvas.width()) / 2;

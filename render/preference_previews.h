@@ -18,8 +18,8 @@
 #include "board_painter.h"
 
 // What the sample shows.
-struct SampleScene {
-    BoardColours Colours;
+struct TSampleScene {
+    TBoardColours Colours;
     bool CellMarks = false;
     bool LightEffect = false;
     bool FieldGrid = false;
@@ -31,11 +31,11 @@ struct SampleScene {
 constexpr int SampleSide = 151;
 
 // Paints the sample onto a canvas of SampleSide x SampleSide pixels.
-void paintSample(TCanvas& canvas, const SampleScene& scene);
+void paintSample(TCanvas& canvas, const TSampleScene& scene);
 
 // The colour item (0..6, see ColorItem) under the point (X, Y) of the sample.
 int SampleItemAt(int X, int Y, int P);
 
 // Paints one initial-position thumbnail: variant 1 shows the user's pieces
 // on the top-left and bottom-right cells, variant 2 the reverse.
-void paintInitPos(TCanvas& canvas, const BoardColours& colours, bool fieldGrid, int variant);
+void paintInitPos(TCanvas& canvas, const TBoardColours& colours, bool fieldGrid, int variant);

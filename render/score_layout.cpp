@@ -1,9 +1,9 @@
 #include "score_layout.h"
 
-NumbersLayout layoutNumbers(int panelWidth, int colonWidth)
+TNumbersLayout layoutNumbers(int panelWidth, int colonWidth)
 {
     const int w = panelWidth;
-    NumbersLayout n;
+    TNumbersLayout n;
     n.Player1Left = w / 20;
     n.Player1Width = 8 * w / 20;
     n.Player2Left = 11 * w / 20;

@@ -2,7 +2,7 @@
 // Layout of the labels and the button under the score chart, for a panel
 // of a given width. All divisions truncate toward zero.
 
-struct NumbersLayout {
+struct TNumbersLayout {
     int Player1Left = 0;
     int Player1Width = 0;
     int Player2Left = 0;
@@ -15,7 +15,7 @@ struct NumbersLayout {
 };
 
 // The two counts, the colon between them and the two names.
-NumbersLayout layoutNumbers(int panelWidth, int colonWidth);
+TNumbersLayout layoutNumbers(int panelWidth, int colonWidth);
 
 // The New Game button keeps equal margins on both sides.
 int newGameButtonWidth(int panelWidth, int buttonLeft);

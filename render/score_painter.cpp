@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-ScoreChart computeScoreChart(int width, int height, int computerCount, int userCount, int scoreScale)
+TScoreChart computeScoreChart(int width, int height, int computerCount, int userCount, int scoreScale)
 {
-    ScoreChart chart;
+    TScoreChart chart;
     // 1. The scale follows the highest count.
     chart.ScoreScale = std::max({scoreScale, computerCount, userCount});
     // 2. Bar width, gap, cap depth and the pieces-to-pixels divisor.
@@ -20,7 +20,7 @@ ScoreChart computeScoreChart(int width, int height, int computerCount, int userC
     return chart;
 }
 
-CylinderShape cylinderShape(int x1, int yTop, int x2, int yBottom)
+TCylinderShape cylinderShape(int x1, int yTop, int x2, int yBottom)
 {
     // 1. Cap half-depth.
     const int c = (x2 - x1 + 1) / 8;
@@ -30,15 +30,15 @@ CylinderShape cylinderShape(int x1, int yTop, int x2, int yBottom)
     return {c, yTop};
 }
 
-int paintScore(TCanvas& canvas, const ScoreScene& scene)
+int paintScore(TCanvas& canvas, const TScoreScene& scene)
 {
     const int w = canvas.width(), h = canvas.height();
     // 1. Background.
     canvas.setBrushColor(scene.Background);
     canvas.fillRect(0, 0, w, h);
     // 2. The bars.
-    const ScoreChart chart = computeScoreChart(w, h, scene.ComputerCount, scene.UserCount, scene.ScoreScale);
-    const ScoreBar* bars[2] = {&chart.Computer, &chart.User};
+    const TScoreChart chart = computeScoreChart(w, h, scene.ComputerCount, scene.UserCount, scene.ScoreScale);
+    const TScoreBar* bars[2] = {&chart.Computer, &chart.User};
     const TColor fills[2] = {scene.Computer, scene.Human};
     for (int i = 0; i < 2; ++i)
         if (bars[i]->Shown)
@@ -50,7 +50,7 @@ int paintScore(TCanvas& canvas, const ScoreScene& scene)
 void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor fill, TColor border, bool lightEffect)
 {
     // 1. Cap depth and the minimum height.
-    const CylinderShape shape = cylinderShape(x1, yTop, x2, yBottom);
+    const TCylinderShape shape = cylinderShape(x1, yTop, x2, yBottom);
     const int c = shape.CapHalfDepth;
     yTop = shape.YTop;
     if (lightEffect) {

@@ -9,7 +9,7 @@
 
 #include "canvas.h"
 
-struct ScoreBar {
+struct TScoreBar {
     bool Shown = false;  // a side without pieces has no bar
     int X1 = 0;
     int YTop = 0;
@@ -17,23 +17,23 @@ struct ScoreBar {
     int YBottom = 0;
 };
 
-struct ScoreChart {
+struct TScoreChart {
     int ScoreScale = 8;  // raised to the larger count
-    ScoreBar Computer;
-    ScoreBar User;
+    TScoreBar Computer;
+    TScoreBar User;
 };
 
 // Where the bars go in a width x height chart.
-ScoreChart computeScoreChart(int width, int height, int computerCount, int userCount, int scoreScale);
+TScoreChart computeScoreChart(int width, int height, int computerCount, int userCount, int scoreScale);
 
 // A cylinder's cap half-depth and its top after the minimum-height rule.
-struct CylinderShape {
+struct TCylinderShape {
     int CapHalfDepth = 0;
     int YTop = 0;
 };
-CylinderShape cylinderShape(int x1, int yTop, int x2, int yBottom);
+TCylinderShape cylinderShape(int x1, int yTop, int x2, int yBottom);
 
-struct ScoreScene {
+struct TScoreScene {
     int ComputerCount = 0;
     int UserCount = 0;
     int ScoreScale = 8;
@@ -45,6 +45,6 @@ struct ScoreScene {
 };
 
 // Paints the chart over the whole canvas; returns the raised ScoreScale.
-int paintScore(TCanvas& canvas, const ScoreScene& scene);
+int paintScore(TCanvas& canvas, const TScoreScene& scene);
 
 void DrawScoreBar(TCanvas& canvas, int x1, int yTop, int x2, int yBottom, TColor fill, TColor border, bool lightEffect);

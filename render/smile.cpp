@@ -25,7 +25,7 @@ void eyes(TCanvas& c)
     c.ellipse(23, 12, 25, 15);
 }
 
-void frame1(TCanvas& c, const SmilePlan& p)
+void frame1(TCanvas& c, const TSmilePlan& p)
 {
     // 1. Head and ears.
     c.ellipse(10, 5, 30, 25);
@@ -49,7 +49,7 @@ void frame1(TCanvas& c, const SmilePlan& p)
     }
 }
 
-void frame3(TCanvas& c, const SmilePlan& p)
+void frame3(TCanvas& c, const TSmilePlan& p)
 {
     if (p.LeftEyeWinks) {
         c.fillRect(13, 12, 18, 15);
@@ -62,9 +62,9 @@ void frame3(TCanvas& c, const SmilePlan& p)
 
 }  // namespace
 
-SmilePlan chooseSmile(const std::function<double()>& random)
+TSmilePlan chooseSmile(const std::function<double()>& random)
 {
-    SmilePlan p;
+    TSmilePlan p;
     // Frame 1: mouth, then hair.
     p.SmilesAtOnce = random() <= 0.2;
     p.Hair = random() > 0.2;
@@ -74,7 +74,7 @@ SmilePlan chooseSmile(const std::function<double()>& random)
     }
     // Frame 2: perhaps a smile, perhaps a wide one.
     if (random() > 0.3)
-        p.Frame2Mouth = random() > 0.5 ? SmileMouth::WideSmile : SmileMouth::Smile;
+        p.Frame2Mouth = random() > 0.5 ? TSmileMouth::WideSmile : TSmileMouth::Smile;
     // Frame 3: which eye winks, and how.
     p.LeftEyeWinks = random() <= 0.1;
     p.WinkLevel = random() > 0.5;
@@ -83,16 +83,16 @@ SmilePlan chooseSmile(const std::function<double()>& random)
     return p;
 }
 
-void paintSmileFrame(TCanvas& canvas, const SmilePlan& plan, int frame, TColor background)
+void paintSmileFrame(TCanvas& canvas, const TSmilePlan& plan, int frame, TColor background)
 {
     canvas.setPenColor(BlackColor);
     canvas.setBrushColor(background);
     switch (frame) {
     case 1: frame1(canvas, plan); break;
     case 2:
-        if (plan.Frame2Mouth == SmileMouth::WideSmile)
+        if (plan.Frame2Mouth == TSmileMouth::WideSmile)
             wideSmileArc(canvas);
-        else if (plan.Frame2Mouth == SmileMouth::Smile)
+        else if (plan.Frame2Mouth == TSmileMouth::Smile)
             smileArc(canvas);
         break;
     case 3: frame3(canvas, plan); break;

@@ -10,22 +10,22 @@
 
 #include <functional>
 
-enum class SmileMouth { Unchanged, Smile, WideSmile };
+enum class TSmileMouth { Unchanged, Smile, WideSmile };
 
-struct SmilePlan {
+struct TSmilePlan {
     bool SmilesAtOnce = false;  // frame 1: smile arc instead of a straight mouth
     bool Hair = false;          // frame 1: the middle hair...
     bool LeftHair = false;      // ...and, with it, the side hairs
     bool RightHair = false;
-    SmileMouth Frame2Mouth = SmileMouth::Unchanged;
+    TSmileMouth Frame2Mouth = TSmileMouth::Unchanged;
     bool LeftEyeWinks = false;  // frame 3, else the right eye
     bool WinkLevel = false;     // the closed eye's line is level, else slanted
     bool Frame4Wide = false;    // frame 4: the wide smile, else the smile
 };
 
 // Draws the face's random numbers (uniform in [0, 1)) in the animation's order.
-SmilePlan chooseSmile(const std::function<double()>& random);
+TSmilePlan chooseSmile(const std::function<double()>& random);
 
 // Frames 1 to 4 draw over what is there; frame 5 erases the face.
 constexpr int SmileFrameCount = 5;
-void paintSmileFrame(TCanvas& canvas, const SmilePlan& plan, int frame, TColor background);
+void paintSmileFrame(TCanvas& canvas, const TSmilePlan& plan, int frame, TColor background);

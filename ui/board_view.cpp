@@ -21,8 +21,8 @@ void TfrmMain::UpdateFieldLayout()
     //    whatever they hold. Before its first board there is nothing to lay
     //    out or paint.
     if (!m_reversi || m_reversi->Size < 1) {
-        Field = FieldLayout{};
-        imPieces = PieceImages{};
+        Field = TFieldLayout{};
+        imPieces = TPieceImages{};
         return;
     }
     Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), m_reversi->Size);
@@ -45,7 +45,7 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
         UpdateFieldLayout();
     // 2. The whole field into an off-screen picture.
     const auto& colors = m_options->Colors;
-    BoardScene scene;
+    TBoardScene scene;
     scene.Layout = Field;
     scene.Layout.N = m_reversi->Size;
     scene.Colours = {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder],
@@ -81,7 +81,7 @@ void TfrmMain::pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
     // 2. The cursor ring goes with the next repaint.
     CursorShown = false;
     // 3. The cell under the pointer, if it is on the board.
-    FieldLayout board = Field;
+    TFieldLayout board = Field;
     board.N = m_reversi->Size;
     int column = 0, row = 0;
     if (cellAtPoint(board, X, Y, column, row))

@@ -345,8 +345,8 @@ private:
 
     // Board geometry (CellWidth, CellHeight, FieldLeft, FieldTop and what
     // follows from them) and the piece images, both renewed by UpdateFieldLayout
-    FieldLayout Field;
-    PieceImages imPieces;
+    TFieldLayout Field;
+    TPieceImages imPieces;
 
     // History
     THistoryLog m_history;

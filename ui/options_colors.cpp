@@ -16,7 +16,7 @@
 
 namespace {
 
-BoardColours boardColours(const TColorScheme& c)
+TBoardColours boardColours(const TColorScheme& c)
 {
     return {c[ColorItem::Computer], c[ColorItem::Human], c[ColorItem::ChipBorder], c[ColorItem::Cell1],
             c[ColorItem::Cell2],    c[ColorItem::Grid],  c[ColorItem::Frame]};
@@ -97,7 +97,7 @@ void TfrmOptions::RepaintSample()
 
 void TfrmOptions::pbSamplePaint(QPainter& painter)
 {
-    SampleScene scene;
+    TSampleScene scene;
     scene.Colours = boardColours(ItemColors);
     scene.CellMarks = chkCellMarks->isChecked();
     scene.LightEffect = chkLight->isChecked();
@@ -121,7 +121,7 @@ void TfrmOptions::SelectColorItem(int Index)
 void TfrmOptions::PaintInitPos(QPainter& painter, int Variant)
 {
     const TOptionsPaintBox& box = Variant == 1 ? *pbInitPos1 : *pbInitPos2;
-    const BoardColours colours = boardColours(ItemColors);
+    const TBoardColours colours = boardColours(ItemColors);
     const bool grid = chkGrid->isChecked();
     paintThrough(painter, box, [&](TCanvas& canvas) { paintInitPos(canvas, colours, grid, Variant); });
 }

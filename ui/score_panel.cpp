@@ -127,7 +127,7 @@ void TfrmMain::pbScorePaint(QPainter& target)
 {
     // 1. Background and bars into an off-screen picture.
     const auto& colors = m_options->Colors;
-    ScoreScene scene;
+    TScoreScene scene;
     scene.ComputerCount = ComputerCount;
     scene.UserCount = UserCount;
     scene.ScoreScale = ScoreScale;
@@ -145,7 +145,7 @@ void TfrmMain::pbScorePaint(QPainter& target)
 
 void TfrmMain::panNumbersResize()
 {
-    const NumbersLayout n = layoutNumbers(panNumbers->width(), lblColon->width());
+    const TNumbersLayout n = layoutNumbers(panNumbers->width(), lblColon->width());
     lblPlayer1->setGeometry(n.Player1Left, 0, n.Player1Width, CountHeight);
     lblPlayer2->setGeometry(n.Player2Left, 0, n.Player2Width, CountHeight);
     lblColon->move(n.ColonLeft, 0);
@@ -168,7 +168,7 @@ void TfrmMain::btnNewGameClick()
 void TfrmMain::AnimateSmile(TPaintBox* Box)
 {
     // The face's chances, drawn in the animation's order.
-    const SmilePlan plan = chooseSmile([this] { return m_random->Random(); });
+    const TSmilePlan plan = chooseSmile([this] { return m_random->Random(); });
     // Four frames and the wipe, each shown at once; the window waits between
     // them without taking events, as the face's little show requires.
     QImage face = makeCanvasImage(Box->width(), Box->height());

@@ -37,7 +37,7 @@ void BM_Repaint24x24Flat(benchmark::State& state)
 
 void BM_PieceImages24x24(benchmark::State& state)
 {
-    const FieldLayout f = computeFieldLayout(800, 800, 24);
+    const TFieldLayout f = computeFieldLayout(800, 800, 24);
     for (auto _ : state)
         benchmark::DoNotOptimize(buildPieceImages(f, {0x0000FF, 0xFFFFFF, 0}, true, true));
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Black = 0x000000;
 
-const BoardColours Colours = {
+const TBoardColours Colours = {
     0x2020E0,  // Computer: red
     0xE02020,  // Human: blue
     0x101010,  // ChipBorder
@@ -43,7 +43,7 @@ protected:
     // Pixel (x, y) of cell (c, r), counted from the cell's top-left corner.
     TColor inCell(int c, int r, int x, int y) const
     {
-        const PixelPoint o = cellOrigin(scene.Layout, c, r);
+        const TPixelPoint o = cellOrigin(scene.Layout, c, r);
         return at(o.X + x, o.Y + y);
     }
     int countInCell(int c, int r, TColor colour, bool upperLeftOnly = false) const
@@ -58,8 +58,8 @@ protected:
     }
 
     QImage image;
-    BoardScene scene;
-    PieceImages pieces;
+    TBoardScene scene;
+    TPieceImages pieces;
     std::array<std::array<int, 10>, 10> cells{};
     std::array<std::array<bool, 10>, 10> legal{};
 };
@@ -67,7 +67,7 @@ protected:
 TEST_F(BoardPainterTest, RaisedFrameAndBackground)
 {
     paint();
-    const FieldLayout& f = scene.Layout;
+    const TFieldLayout& f = scene.Layout;
     EXPECT_EQ(at(5, 0), Background);                  // above the frame
     EXPECT_EQ(at(5, f.FrameBottom + 1), Background);  // below it
     EXPECT_EQ(at(f.FrameLeft, f.FrameBottom), White);
@@ -84,7 +84,7 @@ TEST_F(BoardPainterTest, RaisedFrameAndBackground)
 TEST_F(BoardPainterTest, CellsAlternateAndMeetWithoutLinesWhenTheGridIsOff)
 {
     paint();
-    const FieldLayout& f = scene.Layout;
+    const TFieldLayout& f = scene.Layout;
     EXPECT_EQ(inCell(1, 1, 0, 0), Colours.Cell1);
     EXPECT_EQ(inCell(1, 1, f.CellWidth - 1, f.CellHeight - 1), Colours.Cell1);
     EXPECT_EQ(inCell(1, 2, 0, 0), Colours.Cell2);
@@ -99,7 +99,7 @@ TEST_F(BoardPainterTest, GridLinesAreTheSharedOutlinesOfTheCells)
 {
     scene.FieldGrid = true;
     paint();
-    const FieldLayout& f = scene.Layout;
+    const TFieldLayout& f = scene.Layout;
     EXPECT_EQ(inCell(1, 1, 0, 10), Colours.Grid);
     EXPECT_EQ(inCell(2, 1, 0, 10), Colours.Grid);  // right edge of (1, 1)
     EXPECT_EQ(inCell(1, 1, 1, 10), Colours.Cell1);
@@ -172,14 +172,14 @@ TEST_F(BoardPainterTest, CursorRingIsDrawnOverAPiece)
 
 TEST_F(BoardPainterTest, CellMarksSitInTheMargins)
 {
-    const auto darkAround = [this](PixelPoint p) {
+    const auto darkAround = [this](TPixelPoint p) {
         int n = 0;
         for (int y = p.Y - 6; y <= p.Y + 6; ++y)
             for (int x = p.X - 6; x <= p.X + 6; ++x)
                 n += GreenOf(at(x, y)) < 0x50;
         return n;
     };
-    const FieldLayout& f = scene.Layout;
+    const TFieldLayout& f = scene.Layout;
     paint();
     EXPECT_EQ(darkAround(topMark(f, 1)), 0);
     scene.CellMarks = true;
@@ -193,9 +193,9 @@ TEST_F(BoardPainterTest, CellMarksSitInTheMargins)
 
 TEST(PieceImages, MasksFollowThePieceBoxes)
 {
-    const FieldLayout f = computeFieldLayout(342, 327, 8);
+    const TFieldLayout f = computeFieldLayout(342, 327, 8);
     for (bool light : {false, true}) {
-        const PieceImages p = buildPieceImages(f, {0x0000FF, 0xFF0000, 0}, true, light);
+        const TPieceImages p = buildPieceImages(f, {0x0000FF, 0xFF0000, 0}, true, light);
         for (const QImage& image : p.Images)
             EXPECT_EQ(image.size(), QSize(38, 36));
         EXPECT_EQ(qAlpha(p[ComputerPieceImage].pixel(19, 18)), 255);

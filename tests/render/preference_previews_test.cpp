@@ -7,7 +7,7 @@
 
 namespace {
 
-const BoardColours Colours = {
+const TBoardColours Colours = {
     0x2020E0,  // Computer
     0xE02020,  // Human
     0x101010,  // ChipBorder
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Points, SampleClickTest,
 TEST(SampleClick, PieceClicksFollowThePaintedColours)
 {
     for (int p : {0, 1}) {
-        SampleScene s;
+        TSampleScene s;
         s.Colours = Colours;
         s.P = p;
         QImage image = makeCanvasImage(SampleSide, SampleSide);
@@ -87,7 +87,7 @@ protected:
         return CountPixels(image, colour, x1, y1, x2, y2);
     }
 
-    SampleScene s;
+    TSampleScene s;
     QImage image;
 };
 

@@ -13,7 +13,7 @@ constexpr TColor Border = 0x000000;
 
 TEST(ScoreChart, StartOfAGameIn178By58)
 {
-    const ScoreChart chart = computeScoreChart(178, 58, 2, 2, 8);
+    const TScoreChart chart = computeScoreChart(178, 58, 2, 2, 8);
     EXPECT_EQ(chart.ScoreScale, 8);
     EXPECT_TRUE(chart.Computer.Shown);
     EXPECT_EQ(chart.Computer.X1, 18);
@@ -28,7 +28,7 @@ TEST(ScoreChart, StartOfAGameIn178By58)
 
 TEST(ScoreChart, TheLeaderReachesTheTopAndTheScaleOnlyGrows)
 {
-    const ScoreChart chart = computeScoreChart(178, 58, 20, 44, 44);
+    const TScoreChart chart = computeScoreChart(178, 58, 20, 44, 44);
     EXPECT_EQ(chart.Computer.YTop, 25);
     EXPECT_EQ(chart.User.YTop, 0);
     EXPECT_EQ(computeScoreChart(178, 58, 30, 12, 8).ScoreScale, 30);
@@ -38,7 +38,7 @@ TEST(ScoreChart, TheLeaderReachesTheTopAndTheScaleOnlyGrows)
 
 TEST(ScoreChart, ASinglePieceStillShowsACylinder)
 {
-    const ScoreChart chart = computeScoreChart(178, 58, 1, 0, 64);
+    const TScoreChart chart = computeScoreChart(178, 58, 1, 0, 64);
     EXPECT_EQ(chart.Computer.YTop, 45);
     EXPECT_EQ(cylinderShape(chart.Computer.X1, 45, chart.Computer.X2, 58).YTop, 44);
     EXPECT_FALSE(chart.User.Shown);
@@ -63,7 +63,7 @@ protected:
     int countColumn(int x, TColor c) const { return CountPixels(image, c, x, 0, x + 1, image.height()); }
 
     QImage image;
-    ScoreScene scene;
+    TScoreScene scene;
 };
 
 TEST_F(ScorePaint, FlatBarsAreFilledAndOutlined)
@@ -110,7 +110,7 @@ TEST_F(ScorePaint, ASideWithoutPiecesHasNoBar)
 
 TEST(ScoreLayout, NumbersAndButtonIn178)
 {
-    const NumbersLayout n = layoutNumbers(178, 12);
+    const TNumbersLayout n = layoutNumbers(178, 12);
     EXPECT_EQ(n.Player1Left, 8);
     EXPECT_EQ(n.Player1Width, 71);
     EXPECT_EQ(n.Player2Left, 97);

@@ -41,7 +41,7 @@ void checkBoard(const QString& name, int side, int n, bool light, bool grid, boo
     const TSampleBoard board(
         side, n, {light, grid, marks}, [n](int c, int r) { return sampleCell(n, c, r); },
         [n](int c, int r) { return sampleCell(n, c, r) == 0 && (c + r) % 7 == 0; });
-    const BoardScene& s = board.Scene;
+    const TBoardScene& s = board.Scene;
     QImage image = makeCanvasImage(side, side);
     TCanvas canvas(image);
     paintBoard(canvas, s);
@@ -50,12 +50,12 @@ void checkBoard(const QString& name, int side, int n, bool light, bool grid, boo
     // The corner cell is empty and no hint; beside the centre lies a user's
     // piece, flat in its colour or lit from it.
     SCOPED_TRACE(name.toStdString());
-    const PixelPoint corner = cellCentre(s.Layout, 1, 1);
+    const TPixelPoint corner = cellCentre(s.Layout, 1, 1);
     const QRgb atCorner = image.pixel(corner.X, corner.Y);
     EXPECT_TRUE(atCorner == toQRgb(SampleColours.Cell1) || atCorner == toQRgb(SampleColours.Cell2))
         << std::hex << atCorner;
     ASSERT_EQ(sampleCell(n, n / 2 + 1, n / 2), -1);
-    const PixelPoint piece = cellCentre(s.Layout, n / 2 + 1, n / 2);
+    const TPixelPoint piece = cellCentre(s.Layout, n / 2 + 1, n / 2);
     const QRgb atPiece = image.pixel(piece.X, piece.Y);
     if (light)
         EXPECT_NE(atPiece, atCorner);
@@ -79,7 +79,7 @@ TEST(Screenshots, ScoreAndFace)
     for (bool light : {true, false}) {
         QImage image = makeCanvasImage(178, 58);
         TCanvas canvas(image);
-        ScoreScene s;
+        TScoreScene s;
         s.ComputerCount = 20;
         s.UserCount = 31;
         s.ScoreScale = 31;
@@ -96,9 +96,9 @@ TEST(Screenshots, ScoreAndFace)
             EXPECT_GT(CountPixels(image, SampleColours.Human), CountPixels(image, SampleColours.Computer));
         }
     }
-    SmilePlan plan;
+    TSmilePlan plan;
     plan.Hair = plan.LeftHair = plan.RightHair = true;
-    plan.Frame2Mouth = SmileMouth::WideSmile;
+    plan.Frame2Mouth = TSmileMouth::WideSmile;
     plan.LeftEyeWinks = true;
     QImage previous;
     for (int frame = 1; frame <= 4; ++frame) {

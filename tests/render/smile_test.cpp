@@ -24,13 +24,13 @@ TEST(ChooseSmile, DrawsInTheAnimationsOrder)
 {
     // Straight mouth; hair with both side hairs; wide smile; left wink, level.
     ScriptedRandom r{{0.5, 0.9, 0.4, 0.8, 0.6, 0.7, 0.05, 0.9, 0.75}};
-    SmilePlan p = chooseSmile(std::ref(r));
+    TSmilePlan p = chooseSmile(std::ref(r));
     EXPECT_EQ(r.Next, 9u);
     EXPECT_FALSE(p.SmilesAtOnce);
     EXPECT_TRUE(p.Hair);
     EXPECT_TRUE(p.LeftHair);
     EXPECT_TRUE(p.RightHair);
-    EXPECT_EQ(p.Frame2Mouth, SmileMouth::WideSmile);
+    EXPECT_EQ(p.Frame2Mouth, TSmileMouth::WideSmile);
     EXPECT_TRUE(p.LeftEyeWinks);
     EXPECT_TRUE(p.WinkLevel);
     EXPECT_TRUE(p.Frame4Wide);
@@ -43,7 +43,7 @@ TEST(ChooseSmile, DrawsInTheAnimationsOrder)
     EXPECT_TRUE(p.SmilesAtOnce);
     EXPECT_FALSE(p.Hair);
     EXPECT_FALSE(p.LeftHair);
-    EXPECT_EQ(p.Frame2Mouth, SmileMouth::Unchanged);
+    EXPECT_EQ(p.Frame2Mouth, TSmileMouth::Unchanged);
     EXPECT_FALSE(p.LeftEyeWinks);
     EXPECT_FALSE(p.WinkLevel);
     EXPECT_FALSE(p.Frame4Wide);
@@ -65,7 +65,7 @@ protected:
 TEST_F(SmileFrames, FirstFrameWithoutHair)
 {
     ScriptedRandom r{{0.5, 0.1, 0.1, 0.5, 0.9, 0.5}};
-    const SmilePlan p = chooseSmile(std::ref(r));
+    const TSmilePlan p = chooseSmile(std::ref(r));
     paintSmileFrame(canvas, p, 1, Face);
     EXPECT_EQ(at(10, 15), Black);  // head, left
     EXPECT_EQ(at(29, 15), Black);  // head, right
@@ -90,7 +90,7 @@ TEST_F(SmileFrames, FirstFrameWithoutHair)
 TEST_F(SmileFrames, FirstFrameWithHairAndTheBoxClearedAfterwards)
 {
     ScriptedRandom r{{0.5, 0.9, 0.31, 0.99, 0.9, 0.9, 0.5, 0.9, 0.9}};
-    const SmilePlan p = chooseSmile(std::ref(r));
+    const TSmilePlan p = chooseSmile(std::ref(r));
     paintSmileFrame(canvas, p, 1, Face);
     for (int y = 2; y < 5; ++y)
         EXPECT_EQ(at(20, y), Black) << y;
@@ -105,7 +105,7 @@ TEST_F(SmileFrames, FirstFrameWithHairAndTheBoxClearedAfterwards)
 
 TEST_F(SmileFrames, WinkAndSmile)
 {
-    SmilePlan p;
+    TSmilePlan p;
     paintSmileFrame(canvas, p, 1, Face);
     p.LeftEyeWinks = true;
     p.WinkLevel = true;

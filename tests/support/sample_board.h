@@ -10,7 +10,7 @@
 
 #include <functional>
 
-inline const BoardColours SampleColours = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
+inline const TBoardColours SampleColours = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
 inline constexpr TColor SamplePanel = 0xC8D0D4;  // the panel around the board
 
 struct TSampleLook {
@@ -49,6 +49,6 @@ public:
     TSampleBoard(const TSampleBoard&) = delete;
     TSampleBoard& operator=(const TSampleBoard&) = delete;
 
-    BoardScene Scene;
-    PieceImages Pieces;
+    TBoardScene Scene;
+    TPieceImages Pieces;
 };

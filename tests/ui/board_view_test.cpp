@@ -30,13 +30,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         Window->NewGame();  // lays the field out again with these settings
     }
-    FieldLayout Layout() const
+    TFieldLayout Layout() const
     {
         return computeFieldLayout(Window->pbGameField->width(), Window->pbGameField->height(), 4);
     }
     QPoint CellCentre(int column, int row) const
     {
-        const PixelPoint c = cellCentre(Layout(), column, row);
+        const TPixelPoint c = cellCentre(Layout(), column, row);
         return {c.X, c.Y};
     }
     TColor Colour(int item) const { return Window->Options().Colors[size_t(item)]; }
@@ -56,8 +56,8 @@ TEST_F(TBoardViewTest, PaintsThePositionInPlay)
     Open();
     EXPECT_TRUE(Window->pbGameField->testAttribute(Qt::WA_OpaquePaintEvent));
     const QImage image = Shot();
-    const FieldLayout f = Layout();
-    const PixelPoint o11 = cellOrigin(f, 1, 1), o21 = cellOrigin(f, 2, 1);
+    const TFieldLayout f = Layout();
+    const TPixelPoint o11 = cellOrigin(f, 1, 1), o21 = cellOrigin(f, 2, 1);
     EXPECT_EQ(Pixel(image, {o11.X + 2, o11.Y + 2}), Colour(ColorItem::Cell1));
     EXPECT_EQ(Pixel(image, {o21.X + 2, o21.Y + 2}), Colour(ColorItem::Cell2));
     EXPECT_EQ(Pixel(image, CellCentre(2, 2)), Colour(ColorItem::Computer));
@@ -80,7 +80,7 @@ TEST_F(TBoardViewTest, LightingShadesThePiecesAndKeepsTheMarksInTheFrame)
     Open(true, true);
     const QImage image = Shot();
     EXPECT_NE(Pixel(image, CellCentre(2, 2)), Colour(ColorItem::Computer));
-    const PixelPoint o = cellOrigin(Layout(), 1, 1);
+    const TPixelPoint o = cellOrigin(Layout(), 1, 1);
     EXPECT_EQ(Pixel(image, {o.X, o.Y + 5}), Colour(ColorItem::Grid));
 }
 
@@ -100,7 +100,7 @@ TEST_F(TBoardViewTest, LeftClickOnACellPlaysIt)
 TEST_F(TBoardViewTest, ClickMappingFollowsTheCellEdges)
 {
     Open();
-    const FieldLayout f = Layout();
+    const TFieldLayout f = Layout();
     // The last pixel column left of the board is not a cell.
     QTest::mouseClick(Window->pbGameField, Qt::LeftButton, {}, QPoint(f.FieldLeft - 1, CellCentre(1, 2).y()));
     EXPECT_EQ(Board()[1], ".XO.");
@@ -114,8 +114,8 @@ TEST_F(TBoardViewTest, OnlyALeftClickHidesTheCursorRing)
     Open();
     // The ring's outer rim on the left of the middle row of its cell.
     const auto ringShown = [this](int column, int row) {
-        const FieldLayout f = Layout();
-        const PixelPoint o = cellOrigin(f, column, row);
+        const TFieldLayout f = Layout();
+        const TPixelPoint o = cellOrigin(f, column, row);
         return Pixel(Shot(), {o.X + f.CursorOuter, o.Y + f.CellHeight / 2}) == Colour(ColorItem::ChipBorder);
     };
     QTest::keyClick(Window.get(), Qt::Key_Up);  // (2, 1), an empty cell
@@ -160,8 +160,8 @@ TEST_F(TWindowTest, FieldFollowsTheBoardInPlay)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     ASSERT_EQ(Window->Reversi().Size, 24);
     const QImage image = Window->pbGameField->grab().toImage();
-    const FieldLayout f = computeFieldLayout(image.width(), image.height(), 24);
-    const PixelPoint o = cellOrigin(f, 24, 24);
+    const TFieldLayout f = computeFieldLayout(image.width(), image.height(), 24);
+    const TPixelPoint o = cellOrigin(f, 24, 24);
     EXPECT_EQ(fromQRgb(image.pixel(f.FrameRight, f.FrameBottom)), TColor(0x000000));
     EXPECT_EQ(fromQRgb(image.pixel(o.X + 2, o.Y + 2)), Window->Options().Colors[ColorItem::Cell1]);
 }

@@ -72,11 +72,11 @@ TEST_F(TWindowTest, PreferencesPictures)
     QCoreApplication::processEvents();
     const QImage board = shoot(*Window, "prefs-main-after-ok.png");
     const QWidget* box = Window->pbGameField;
-    const FieldLayout f = computeFieldLayout(box->width(), box->height(), 8);
+    const TFieldLayout f = computeFieldLayout(box->width(), box->height(), 8);
     const TColorScheme& colours = Window->Options().Colors;
     const std::pair<int, int> pieces[] = {{4, ColorItem::Computer}, {5, ColorItem::Human}};
     for (const auto& [column, item] : pieces) {
-        const PixelPoint centre = cellCentre(f, column, 4);
+        const TPixelPoint centre = cellCentre(f, column, 4);
         EXPECT_EQ(board.pixel(box->mapTo(Window.get(), QPoint(centre.X, centre.Y))), toQRgb(colours[std::size_t(item)]))
             << column;
     }

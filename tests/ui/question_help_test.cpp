@@ -51,8 +51,8 @@ protected:
     QPoint CellPoint(int column, int row) const
     {
         const QWidget* box = Window->pbGameField;
-        const FieldLayout f = computeFieldLayout(box->width(), box->height(), Window->Reversi().Size);
-        const PixelPoint centre = cellCentre(f, column, row);
+        const TFieldLayout f = computeFieldLayout(box->width(), box->height(), Window->Reversi().Size);
+        const TPixelPoint centre = cellCentre(f, column, row);
         return box->mapTo(Window.get(), QPoint(centre.X, centre.Y));
     }
 

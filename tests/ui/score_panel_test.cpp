@@ -53,7 +53,7 @@ TEST_F(TScorePanelTest, ChartShowsOneBarPerSide)
 TEST_F(TScorePanelTest, LabelsAndButtonFollowThePanelWidth)
 {
     Open();
-    const NumbersLayout n = layoutNumbers(Window->panNumbers->width(), Window->lblColon->width());
+    const TNumbersLayout n = layoutNumbers(Window->panNumbers->width(), Window->lblColon->width());
     EXPECT_EQ(Window->lblPlayer1->x(), n.Player1Left);
     EXPECT_EQ(Window->lblPlayer1->width(), n.Player1Width);
     EXPECT_EQ(Window->lblPlayer2->x(), n.Player2Left);

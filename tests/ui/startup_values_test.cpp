@@ -86,12 +86,12 @@ protected:
     void ClickAUserMove()
     {
         TReversi& reversi = Window->Reversi();
-        const FieldLayout f =
+        const TFieldLayout f =
             computeFieldLayout(Window->pbGameField->width(), Window->pbGameField->height(), reversi.Size);
         for (int row = 1; row <= reversi.Size; ++row)
             for (int column = 1; column <= reversi.Size; ++column)
                 if (reversi.IsLegalMove(column, row, UserPiece)) {
-                    const PixelPoint c = cellCentre(f, column, row);
+                    const TPixelPoint c = cellCentre(f, column, row);
                     QTest::mouseClick(Window->pbGameField, Qt::LeftButton, {}, QPoint(c.X, c.Y));
                     return;
                 }

@@ -74,8 +74,8 @@ protected:
     QRgb CellCentre(const QImage& picture, int column, int row)
     {
         const QWidget* box = Window->pbGameField;
-        const FieldLayout f = computeFieldLayout(box->width(), box->height(), Window->Reversi().Size);
-        const PixelPoint centre = cellCentre(f, column, row);
+        const TFieldLayout f = computeFieldLayout(box->width(), box->height(), Window->Reversi().Size);
+        const TPixelPoint centre = cellCentre(f, column, row);
         return picture.pixel(box->mapTo(Window.get(), QPoint(centre.X, centre.Y)));
     }
 
