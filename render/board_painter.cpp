@@ -34,7 +34,7 @@ void paintMargins(TCanvas& c, const TBoardScene& s, int g)
     const TFieldLayout& f = s.Layout;
     const int right = f.FieldLeft + f.N * f.CellWidth + g;
     const int bottom = f.FieldTop + f.N * f.CellHeight + g;
-    c.setBrushColor(s.Colours.Frame);
+    c.setBrushColor(s.Colors.Frame);
     c.fillRect(f.FrameLeft + 1, f.FrameTop + 1, f.FrameRight, f.FieldTop);
     c.fillRect(f.FrameLeft + 1, f.FrameTop + 1, f.FieldLeft, f.FrameBottom);
     c.fillRect(right, f.FrameTop + 1, f.FrameRight, f.FrameBottom);
@@ -51,14 +51,14 @@ void paintCellMarks(TCanvas& c, const TBoardScene& s)
         const QString number = QString::number(i);
         const TPixelPoint top = topMark(f, i), bottom = bottomMark(f, i);
         const TPixelPoint left = leftMark(f, i), right = rightMark(f, i);
-        DrawCellMark(c, letter, top.X, top.Y, s.LightEffect, s.Colours.Frame);
-        DrawCellMark(c, letter, bottom.X, bottom.Y, s.LightEffect, s.Colours.Frame);
-        DrawCellMark(c, number, left.X, left.Y, s.LightEffect, s.Colours.Frame);
-        DrawCellMark(c, number, right.X, right.Y, s.LightEffect, s.Colours.Frame);
+        DrawCellMark(c, letter, top.X, top.Y, s.LightEffect, s.Colors.Frame);
+        DrawCellMark(c, letter, bottom.X, bottom.Y, s.LightEffect, s.Colors.Frame);
+        DrawCellMark(c, number, left.X, left.Y, s.LightEffect, s.Colors.Frame);
+        DrawCellMark(c, number, right.X, right.Y, s.LightEffect, s.Colors.Frame);
     }
 }
 
-void setShadowColours(TCanvas& c, TColor cell)
+void setShadowColors(TCanvas& c, TColor cell)
 {
     c.setBrushColor(ShadeColor(cell, -0.15f));
     c.setPenColor(ShadeColor(cell, -0.075f));
@@ -70,17 +70,17 @@ void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
     const TFieldLayout& f = s.Layout;
     const TPixelPoint o = cellOrigin(f, column, row);
     // 1. The cell colour alternates like a chessboard.
-    const TColor cell = (column + row) % 2 == 0 ? s.Colours.Cell1 : s.Colours.Cell2;
+    const TColor cell = (column + row) % 2 == 0 ? s.Colors.Cell1 : s.Colors.Cell2;
     // 2. The cell; with the grid its outline is the grid line.
     c.setBrushColor(cell);
-    c.setPenColor(s.FieldGrid ? s.Colours.Grid : cell);
+    c.setPenColor(s.FieldGrid ? s.Colors.Grid : cell);
     const TPixelBox box = cellBox(f, column, row, g);
     c.rectangle(box.X1, box.Y1, box.X2, box.Y2);
     // 3. A piece, with its shadow when lit.
     const int side = s.GetCell(column, row);
     if (side != 0) {
         if (s.LightEffect) {
-            setShadowColours(c, cell);
+            setShadowColors(c, cell);
             DrawEllipse(c, pieceShadowBox(f, column, row));
         }
         c.drawMasked(o.X, o.Y, (*s.Pieces)[side == ComputerPiece ? ComputerPieceImage : UserPieceImage]);
@@ -88,7 +88,7 @@ void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
     // 4. A move hint where the user may play.
     if (s.MoveHint && s.HintsVisible && s.IsUserMoveLegal(column, row)) {
         if (s.LightEffect) {
-            setShadowColours(c, cell);
+            setShadowColors(c, cell);
             DrawEllipse(c, hintShadowBox(f, column, row));
         }
         c.drawMasked(o.X, o.Y, (*s.Pieces)[HintImage]);

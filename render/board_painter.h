@@ -22,7 +22,7 @@
 
 #include <functional>
 
-struct TBoardColours {
+struct TBoardColors {
     TColor Computer = 0;
     TColor Human = 0;
     TColor ChipBorder = 0;
@@ -34,7 +34,7 @@ struct TBoardColours {
 
 struct TBoardScene {
     TFieldLayout Layout;  // N is the engine's board side
-    TBoardColours Colours;
+    TBoardColors Colors;
     TColor Background = 0;  // the colour of the panel around the board
     bool CellMarks = false;
     bool LightEffect = false;

@@ -22,16 +22,16 @@ QImage masked(const QImage& image, const QImage& mask)
 // A lit disc over its box. The few mask pixels the disc does not reach
 // take the disc's darkest rim shade, so no colour of an earlier image
 // shows at the piece's edge.
-void shadedDisc(TCanvas& c, const TPixelBox& b, TColor colour)
+void shadedDisc(TCanvas& c, const TPixelBox& b, TColor color)
 {
-    c.setBrushColor(ShadeColor(colour, -0.6f * LightK * 1.41421356f));
+    c.setBrushColor(ShadeColor(color, -0.6f * LightK * 1.41421356f));
     c.fillRect(0, 0, c.width(), c.height());
-    DrawShadedDisc(c, b.X1, b.Y1, b.X2, b.Y2, colour, 0.0f, 0.6f);
+    DrawShadedDisc(c, b.X1, b.Y1, b.X2, b.Y2, color, 0.0f, 0.6f);
 }
 
 }  // namespace
 
-TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColours& colours, bool grid, bool light)
+TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColors& colors, bool grid, bool light)
 {
     TPieceImages result;
     const int g = grid ? 1 : 0;
@@ -49,13 +49,13 @@ TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColours& colour
     DrawEllipse(cut, pieceBox(f, g));
 
     // 3. The computer's and the user's piece.
-    const TColor pieceColours[2] = {colours.Computer, colours.Human};
+    const TColor pieceColors[2] = {colors.Computer, colors.Human};
     for (int i = 0; i < 2; ++i) {
         if (light) {
-            shadedDisc(draw, shadedPieceBox(f, g), pieceColours[i]);
+            shadedDisc(draw, shadedPieceBox(f, g), pieceColors[i]);
         } else {
-            draw.setBrushColor(pieceColours[i]);
-            draw.setPenColor(colours.ChipBorder);
+            draw.setBrushColor(pieceColors[i]);
+            draw.setPenColor(colors.ChipBorder);
             DrawEllipse(draw, pieceBox(f, g));
         }
         result.Images[size_t(i)] = masked(image, mask);
@@ -67,10 +67,10 @@ TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColours& colour
     cut.setBrushColor(BlackColor);
     DrawEllipse(cut, hintBox(f));
     if (light) {
-        shadedDisc(draw, shadedHintBox(f), colours.Human);
+        shadedDisc(draw, shadedHintBox(f), colors.Human);
     } else {
-        draw.setBrushColor(colours.Human);
-        draw.setPenColor(colours.ChipBorder);
+        draw.setBrushColor(colors.Human);
+        draw.setPenColor(colors.ChipBorder);
         DrawEllipse(draw, hintBox(f));
     }
     result.Images[HintImage] = masked(image, mask);
@@ -82,8 +82,8 @@ TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColours& colour
     DrawEllipse(cut, cursorOuterBox(f, g));
     cut.setBrushColor(WhiteColor);
     DrawEllipse(cut, cursorInnerBox(f, g));
-    draw.setBrushColor(colours.Human);
-    draw.setPenColor(colours.ChipBorder);
+    draw.setBrushColor(colors.Human);
+    draw.setPenColor(colors.ChipBorder);
     DrawEllipse(draw, cursorOuterBox(f, g));
     DrawEllipse(draw, cursorInnerBox(f, g));
     result.Images[CursorImage] = masked(image, mask);

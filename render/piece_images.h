@@ -14,7 +14,7 @@
 
 enum TPieceImage { ComputerPieceImage = 0, UserPieceImage = 1, HintImage = 2, CursorImage = 3 };
 
-struct TPieceColours {
+struct TPieceColors {
     TColor Computer = 0;
     TColor Human = 0;
     TColor ChipBorder = 0;
@@ -28,4 +28,4 @@ struct TPieceImages {
 
 // Renders the four images for the layout's cell size; grid and light are the
 // FieldGrid and LightEffect settings.
-TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColours& colours, bool grid, bool light);
+TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColors& colors, bool grid, bool light);

@@ -13,7 +13,7 @@ constexpr int BoardStart = 15;  // first pixel of the cells on both axes
 constexpr int BoardEnd = 135;   // first pixel after them
 constexpr int Last = SampleSide - 1;
 
-TColor pieceColour(const TBoardColours& c, int parity)
+TColor pieceColor(const TBoardColors& c, int parity)
 {
     return parity % 2 == 0 ? c.Computer : c.Human;
 }
@@ -28,7 +28,7 @@ void centredText(TCanvas& canvas, const QString& text, int x, int y)
 
 void paintSample(TCanvas& canvas, const TSampleScene& s)
 {
-    const TBoardColours& c = s.Colours;
+    const TBoardColors& c = s.Colors;
     // 1. The frame line: light at the top and left, dark at the bottom and right.
     canvas.setPenColor(WhiteColor);
     canvas.moveTo(0, Last);
@@ -71,7 +71,7 @@ void paintSample(TCanvas& canvas, const TSampleScene& s)
     // 5. The four starting pieces, lit or flat.
     for (int r = 2; r <= 3; ++r) {
         for (int col = 2; col <= 3; ++col) {
-            const TColor piece = pieceColour(c, r + col + s.P);
+            const TColor piece = pieceColor(c, r + col + s.P);
             const int x = CellSide * col, y = CellSide * r;
             if (s.LightEffect) {
                 DrawShadedDisc(canvas, x - 13, y - 13, x + 14, y + 14, piece, 0.0f, 0.6f);
@@ -105,7 +105,7 @@ int SampleItemAt(int X, int Y, int P)
     return ((X - BoardStart) / CellSide + (Y - BoardStart) / CellSide) % 2 == 0 ? ItemCell1 : ItemCell2;
 }
 
-void paintInitPos(TCanvas& canvas, const TBoardColours& c, bool fieldGrid, int variant)
+void paintInitPos(TCanvas& canvas, const TBoardColors& c, bool fieldGrid, int variant)
 {
     // 1. The cell side: half the box.
     const int s = std::min(canvas.height(), canvas.width()) / 2;
@@ -121,7 +121,7 @@ void paintInitPos(TCanvas& canvas, const TBoardColours& c, bool fieldGrid, int v
     // 3. The pieces.
     for (int r = 1; r <= 2; ++r) {
         for (int col = 1; col <= 2; ++col) {
-            canvas.setBrushColor(pieceColour(c, r + col + variant));
+            canvas.setBrushColor(pieceColor(c, r + col + variant));
             canvas.setPenColor(c.ChipBorder);
             canvas.ellipse((col - 1) * s + 2, (r - 1) * s + 2, col * s - 1, r * s - 1);
         }

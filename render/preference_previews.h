@@ -19,7 +19,7 @@
 
 // What the sample shows.
 struct TSampleScene {
-    TBoardColours Colours;
+    TBoardColors Colors;
     bool CellMarks = false;
     bool LightEffect = false;
     bool FieldGrid = false;
@@ -38,4 +38,4 @@ int SampleItemAt(int X, int Y, int P);
 
 // Paints one initial-position thumbnail: variant 1 shows the user's pieces
 // on the top-left and bottom-right cells, variant 2 the reverse.
-void paintInitPos(TCanvas& canvas, const TBoardColours& colours, bool fieldGrid, int variant);
+void paintInitPos(TCanvas& canvas, const TBoardColors& colors, bool fieldGrid, int variant);

@@ -48,9 +48,9 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     TBoardScene scene;
     scene.Layout = Field;
     scene.Layout.N = m_reversi->Size;
-    scene.Colours = {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder],
-                     colors[ColorItem::Cell1],    colors[ColorItem::Cell2], colors[ColorItem::Grid],
-                     colors[ColorItem::Frame]};
+    scene.Colors = {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder],
+                    colors[ColorItem::Cell1],    colors[ColorItem::Cell2], colors[ColorItem::Grid],
+                    colors[ColorItem::Frame]};
     scene.Background = WindowColor(panGameField);
     scene.CellMarks = m_options->CellMarks;
     scene.LightEffect = m_options->LightEffect;

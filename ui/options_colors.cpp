@@ -16,7 +16,7 @@
 
 namespace {
 
-TBoardColours boardColours(const TColorScheme& c)
+TBoardColors boardColors(const TColorScheme& c)
 {
     return {c[ColorItem::Computer], c[ColorItem::Human], c[ColorItem::ChipBorder], c[ColorItem::Cell1],
             c[ColorItem::Cell2],    c[ColorItem::Grid],  c[ColorItem::Frame]};
@@ -98,7 +98,7 @@ void TfrmOptions::RepaintSample()
 void TfrmOptions::pbSamplePaint(QPainter& painter)
 {
     TSampleScene scene;
-    scene.Colours = boardColours(ItemColors);
+    scene.Colors = boardColors(ItemColors);
     scene.CellMarks = chkCellMarks->isChecked();
     scene.LightEffect = chkLight->isChecked();
     scene.FieldGrid = chkGrid->isChecked();
@@ -121,9 +121,9 @@ void TfrmOptions::SelectColorItem(int Index)
 void TfrmOptions::PaintInitPos(QPainter& painter, int Variant)
 {
     const TOptionsPaintBox& box = Variant == 1 ? *pbInitPos1 : *pbInitPos2;
-    const TBoardColours colours = boardColours(ItemColors);
+    const TBoardColors colors = boardColors(ItemColors);
     const bool grid = chkGrid->isChecked();
-    paintThrough(painter, box, [&](TCanvas& canvas) { paintInitPos(canvas, colours, grid, Variant); });
+    paintThrough(painter, box, [&](TCanvas& canvas) { paintInitPos(canvas, colors, grid, Variant); });
 }
 
 void TfrmOptions::pbInitPos1Click()

@@ -29,10 +29,10 @@
 namespace {
 
 // Flat colours that nothing else in the window uses.
-const QRgb ComputerColour = qRgb(255, 0, 0);
-const QRgb UserColour = qRgb(0, 0, 255);
-const QRgb CellColour = qRgb(0, 128, 0);
-const QRgb FrameColour = qRgb(128, 128, 128);
+const QRgb ComputerColor = qRgb(255, 0, 0);
+const QRgb UserColor = qRgb(0, 0, 255);
+const QRgb CellColor = qRgb(0, 128, 0);
+const QRgb FrameColor = qRgb(128, 128, 128);
 
 // The right column beside the board at its design width, with its splitter.
 constexpr int RightColumn = 200 + 2;
@@ -97,7 +97,7 @@ BoardShot readBoard(const QImage& img)
     for (int y = 0; y < img.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (CellColour & 0xFFFFFF)) {
+            if ((line[x] & 0xFFFFFF) == (CellColor & 0xFFFFFF)) {
                 x1 = std::min(x1, x);
                 y1 = std::min(y1, y);
                 x2 = std::max(x2, x);
@@ -113,7 +113,7 @@ BoardShot readBoard(const QImage& img)
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = x1; x <= x2; ++x) {
             const QRgb c = line[x] & 0xFFFFFF;
-            const bool computer = c == (ComputerColour & 0xFFFFFF), user = c == (UserColour & 0xFFFFFF);
+            const bool computer = c == (ComputerColor & 0xFFFFFF), user = c == (UserColor & 0xFFFFFF);
             if (!computer && !user)
                 continue;
             (computer ? s.computerPixels : s.userPixels)++;
@@ -226,8 +226,8 @@ void checkBoardInPanel(const QImage& shot, const QRect& client)
     if (shot.rect().contains(before) && shot.rect().contains(after)) {
         const QRgb around = shot.pixel(before) & 0xFFFFFF;
         EXPECT_EQ(around, shot.pixel(after) & 0xFFFFFF);
-        EXPECT_NE(around, FrameColour & 0xFFFFFF);
-        EXPECT_NE(around, CellColour & 0xFFFFFF);
+        EXPECT_NE(around, FrameColor & 0xFFFFFF);
+        EXPECT_NE(around, CellColor & 0xFFFFFF);
     } else {
         ADD_FAILURE() << "the board reaches past the screen";
     }

@@ -9,7 +9,7 @@ namespace {
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Black = 0x000000;
 
-const TBoardColours Colours = {
+const TBoardColors Colors = {
     0x2020E0,  // Computer: red
     0xE02020,  // Human: blue
     0x101010,  // ChipBorder
@@ -25,7 +25,7 @@ protected:
     BoardPainterTest() : image(makeCanvasImage(342, 327))
     {
         scene.Layout = computeFieldLayout(342, 327, 8);
-        scene.Colours = Colours;
+        scene.Colors = Colors;
         scene.Background = Background;
         scene.GetCell = [this](int c, int r) { return cells[size_t(c)][size_t(r)]; };
         scene.IsUserMoveLegal = [this](int c, int r) { return legal[size_t(c)][size_t(r)]; };
@@ -34,7 +34,7 @@ protected:
 
     void paint()
     {
-        pieces = buildPieceImages(scene.Layout, {Colours.Computer, Colours.Human, Colours.ChipBorder}, scene.FieldGrid,
+        pieces = buildPieceImages(scene.Layout, {Colors.Computer, Colors.Human, Colors.ChipBorder}, scene.FieldGrid,
                                   scene.LightEffect);
         TCanvas canvas(image);
         paintBoard(canvas, scene);
@@ -46,14 +46,14 @@ protected:
         const TPixelPoint o = cellOrigin(scene.Layout, c, r);
         return at(o.X + x, o.Y + y);
     }
-    int countInCell(int c, int r, TColor colour, bool upperLeftOnly = false) const
+    int countInCell(int c, int r, TColor color, bool upperLeftOnly = false) const
     {
         int n = 0;
         const int w = upperLeftOnly ? scene.Layout.CellWidth / 2 : scene.Layout.CellWidth;
         const int h = upperLeftOnly ? scene.Layout.CellHeight / 2 : scene.Layout.CellHeight;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                n += inCell(c, r, x, y) == colour;
+                n += inCell(c, r, x, y) == color;
         return n;
     }
 
@@ -76,23 +76,23 @@ TEST_F(BoardPainterTest, RaisedFrameAndBackground)
     EXPECT_EQ(at(f.FrameRight, f.FrameTop), Black);
     EXPECT_EQ(at(f.FrameRight, f.FrameBottom), Black);
     EXPECT_EQ(at(f.FrameLeft + 1, f.FrameBottom), Black);
-    EXPECT_EQ(at(f.FrameLeft + 1, f.FrameTop + 1), Colours.Frame);
-    EXPECT_EQ(at(f.FieldLeft - 1, 100), Colours.Frame);
-    EXPECT_EQ(at(f.FrameRight - 1, f.FrameBottom - 1), Colours.Frame);
+    EXPECT_EQ(at(f.FrameLeft + 1, f.FrameTop + 1), Colors.Frame);
+    EXPECT_EQ(at(f.FieldLeft - 1, 100), Colors.Frame);
+    EXPECT_EQ(at(f.FrameRight - 1, f.FrameBottom - 1), Colors.Frame);
 }
 
 TEST_F(BoardPainterTest, CellsAlternateAndMeetWithoutLinesWhenTheGridIsOff)
 {
     paint();
     const TFieldLayout& f = scene.Layout;
-    EXPECT_EQ(inCell(1, 1, 0, 0), Colours.Cell1);
-    EXPECT_EQ(inCell(1, 1, f.CellWidth - 1, f.CellHeight - 1), Colours.Cell1);
-    EXPECT_EQ(inCell(1, 2, 0, 0), Colours.Cell2);
-    EXPECT_EQ(inCell(2, 1, 0, 0), Colours.Cell2);
-    EXPECT_EQ(inCell(8, 8, 5, 5), Colours.Cell1);
+    EXPECT_EQ(inCell(1, 1, 0, 0), Colors.Cell1);
+    EXPECT_EQ(inCell(1, 1, f.CellWidth - 1, f.CellHeight - 1), Colors.Cell1);
+    EXPECT_EQ(inCell(1, 2, 0, 0), Colors.Cell2);
+    EXPECT_EQ(inCell(2, 1, 0, 0), Colors.Cell2);
+    EXPECT_EQ(inCell(8, 8, 5, 5), Colors.Cell1);
     // The margins start right after the last cell.
-    EXPECT_EQ(at(f.FieldLeft + 8 * f.CellWidth, 100), Colours.Frame);
-    EXPECT_EQ(at(100, f.FieldTop + 8 * f.CellHeight), Colours.Frame);
+    EXPECT_EQ(at(f.FieldLeft + 8 * f.CellWidth, 100), Colors.Frame);
+    EXPECT_EQ(at(100, f.FieldTop + 8 * f.CellHeight), Colors.Frame);
 }
 
 TEST_F(BoardPainterTest, GridLinesAreTheSharedOutlinesOfTheCells)
@@ -100,13 +100,13 @@ TEST_F(BoardPainterTest, GridLinesAreTheSharedOutlinesOfTheCells)
     scene.FieldGrid = true;
     paint();
     const TFieldLayout& f = scene.Layout;
-    EXPECT_EQ(inCell(1, 1, 0, 10), Colours.Grid);
-    EXPECT_EQ(inCell(2, 1, 0, 10), Colours.Grid);  // right edge of (1, 1)
-    EXPECT_EQ(inCell(1, 1, 1, 10), Colours.Cell1);
-    EXPECT_EQ(inCell(1, 1, f.CellWidth - 1, 10), Colours.Cell1);
-    EXPECT_EQ(at(f.FieldLeft + 8 * f.CellWidth, 100), Colours.Grid);
-    EXPECT_EQ(at(f.FieldLeft + 8 * f.CellWidth + 1, 100), Colours.Frame);
-    EXPECT_EQ(at(100, f.FieldTop + 8 * f.CellHeight), Colours.Grid);
+    EXPECT_EQ(inCell(1, 1, 0, 10), Colors.Grid);
+    EXPECT_EQ(inCell(2, 1, 0, 10), Colors.Grid);  // right edge of (1, 1)
+    EXPECT_EQ(inCell(1, 1, 1, 10), Colors.Cell1);
+    EXPECT_EQ(inCell(1, 1, f.CellWidth - 1, 10), Colors.Cell1);
+    EXPECT_EQ(at(f.FieldLeft + 8 * f.CellWidth, 100), Colors.Grid);
+    EXPECT_EQ(at(f.FieldLeft + 8 * f.CellWidth + 1, 100), Colors.Frame);
+    EXPECT_EQ(at(100, f.FieldTop + 8 * f.CellHeight), Colors.Grid);
 }
 
 TEST_F(BoardPainterTest, LitPieceHasAShadowToTheLowerRightAndNoOutline)
@@ -115,27 +115,27 @@ TEST_F(BoardPainterTest, LitPieceHasAShadowToTheLowerRightAndNoOutline)
     cells[4][4] = 1;
     cells[5][4] = -1;
     paint();
-    const TColor cell44 = Colours.Cell1, cell54 = Colours.Cell2;
+    const TColor cell44 = Colors.Cell1, cell54 = Colors.Cell2;
     const TColor shadow = ShadeColor(cell44, -0.15f);
     EXPECT_GT(countInCell(4, 4, shadow), 10);
     EXPECT_EQ(countInCell(4, 4, shadow, true), 0);
     EXPECT_GT(countInCell(5, 4, ShadeColor(cell54, -0.15f)), 10);
-    EXPECT_EQ(countInCell(4, 4, Colours.ChipBorder), 0);
+    EXPECT_EQ(countInCell(4, 4, Colors.ChipBorder), 0);
     // The piece is its shaded image; lit from the upper left.
     EXPECT_EQ(inCell(4, 4, 19, 18), fromQRgb(pieces[ComputerPieceImage].pixel(19, 18)));
     EXPECT_GT(GreenOf(inCell(4, 4, 12, 11)), GreenOf(inCell(4, 4, 26, 25)));
-    EXPECT_EQ(BlueOf(inCell(5, 4, 18, 17)), BlueOf(ShadeColor(Colours.Human, 0.6f * LightK)));
+    EXPECT_EQ(BlueOf(inCell(5, 4, 18, 17)), BlueOf(ShadeColor(Colors.Human, 0.6f * LightK)));
 }
 
 TEST_F(BoardPainterTest, FlatPieceHasAnOutlineAndNoShadow)
 {
     cells[4][4] = 1;
     paint();
-    EXPECT_EQ(inCell(4, 4, 19, 18), Colours.Computer);
-    EXPECT_GT(countInCell(4, 4, Colours.ChipBorder), 40);
-    EXPECT_EQ(countInCell(4, 4, ShadeColor(Colours.Cell1, -0.15f)), 0);
-    EXPECT_EQ(inCell(4, 4, 3, 18), Colours.ChipBorder);  // the piece's left rim
-    EXPECT_EQ(inCell(4, 4, 2, 18), Colours.Cell1);
+    EXPECT_EQ(inCell(4, 4, 19, 18), Colors.Computer);
+    EXPECT_GT(countInCell(4, 4, Colors.ChipBorder), 40);
+    EXPECT_EQ(countInCell(4, 4, ShadeColor(Colors.Cell1, -0.15f)), 0);
+    EXPECT_EQ(inCell(4, 4, 3, 18), Colors.ChipBorder);  // the piece's left rim
+    EXPECT_EQ(inCell(4, 4, 2, 18), Colors.Cell1);
 }
 
 TEST_F(BoardPainterTest, HintsOnlyWhileTheUserIsToMove)
@@ -144,14 +144,14 @@ TEST_F(BoardPainterTest, HintsOnlyWhileTheUserIsToMove)
     legal[3][4] = true;
     scene.HintsVisible = false;
     paint();
-    EXPECT_EQ(countInCell(3, 4, Colours.Human), 0);
+    EXPECT_EQ(countInCell(3, 4, Colors.Human), 0);
     scene.HintsVisible = true;
     paint();
-    EXPECT_EQ(inCell(3, 4, 19, 18), Colours.Human);
-    EXPECT_EQ(countInCell(4, 4, Colours.Human), 0);
+    EXPECT_EQ(inCell(3, 4, 19, 18), Colors.Human);
+    EXPECT_EQ(countInCell(4, 4, Colors.Human), 0);
     scene.MoveHint = false;
     paint();
-    EXPECT_EQ(countInCell(3, 4, Colours.Human), 0);
+    EXPECT_EQ(countInCell(3, 4, Colors.Human), 0);
 }
 
 TEST_F(BoardPainterTest, CursorRingIsDrawnOverAPiece)
@@ -161,13 +161,13 @@ TEST_F(BoardPainterTest, CursorRingIsDrawnOverAPiece)
     scene.CursorColumn = 4;
     scene.CursorRow = 5;
     paint();
-    EXPECT_EQ(inCell(4, 5, 7, 18), Colours.ChipBorder);  // the ring's outer rim
-    EXPECT_EQ(inCell(4, 5, 8, 18), Colours.Human);
-    EXPECT_EQ(inCell(4, 5, 10, 18), Colours.ChipBorder);  // its inner rim
-    EXPECT_EQ(inCell(4, 5, 19, 18), Colours.Computer);    // the piece through the hole
+    EXPECT_EQ(inCell(4, 5, 7, 18), Colors.ChipBorder);  // the ring's outer rim
+    EXPECT_EQ(inCell(4, 5, 8, 18), Colors.Human);
+    EXPECT_EQ(inCell(4, 5, 10, 18), Colors.ChipBorder);  // its inner rim
+    EXPECT_EQ(inCell(4, 5, 19, 18), Colors.Computer);    // the piece through the hole
     scene.CursorShown = false;
     paint();
-    EXPECT_EQ(inCell(4, 5, 8, 18), Colours.Computer);
+    EXPECT_EQ(inCell(4, 5, 8, 18), Colors.Computer);
 }
 
 TEST_F(BoardPainterTest, CellMarksSitInTheMargins)
@@ -188,7 +188,7 @@ TEST_F(BoardPainterTest, CellMarksSitInTheMargins)
     EXPECT_GT(darkAround(bottomMark(f, 8)), 5);
     EXPECT_GT(darkAround(leftMark(f, 3)), 5);
     EXPECT_GT(darkAround(rightMark(f, 8)), 5);
-    EXPECT_EQ(inCell(1, 1, 1, 1), Colours.Cell1);
+    EXPECT_EQ(inCell(1, 1, 1, 1), Colors.Cell1);
 }
 
 TEST(PieceImages, MasksFollowThePieceBoxes)

@@ -45,7 +45,7 @@ TEST_P(ShadeColorTable, GivesTheTableColour)
     EXPECT_EQ(ShadeRGB(RedOf(row.In), GreenOf(row.In), BlueOf(row.In), row.Factor), row.Out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ShadeColorTable, ::testing::ValuesIn(ShadeRows));
+INSTANTIATE_TEST_SUITE_P(Colors, ShadeColorTable, ::testing::ValuesIn(ShadeRows));
 
 TEST(LightK, IsOneOverRootThreeAsFloat)
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-const TBoardColours Colours = {
+const TBoardColors Colors = {
     0x2020E0,  // Computer
     0xE02020,  // Human
     0x101010,  // ChipBorder
@@ -56,7 +56,7 @@ TEST(SampleClick, PieceClicksFollowThePaintedColours)
 {
     for (int p : {0, 1}) {
         TSampleScene s;
-        s.Colours = Colours;
+        s.Colors = Colors;
         s.P = p;
         QImage image = makeCanvasImage(SampleSide, SampleSide);
         TCanvas canvas(image);
@@ -66,7 +66,7 @@ TEST(SampleClick, PieceClicksFollowThePaintedColours)
                 const int x = 30 * c - 5, y = 30 * r - 5;
                 const int item = SampleItemAt(x, y, p);
                 ASSERT_TRUE(item == 0 || item == 1);
-                EXPECT_EQ(fromQRgb(image.pixel(x, y)), item == 0 ? Colours.Computer : Colours.Human);
+                EXPECT_EQ(fromQRgb(image.pixel(x, y)), item == 0 ? Colors.Computer : Colors.Human);
             }
     }
 }
@@ -75,17 +75,14 @@ class SamplePaintTest : public ::testing::Test {
 protected:
     void paint()
     {
-        s.Colours = Colours;
+        s.Colors = Colors;
         image = makeCanvasImage(SampleSide, SampleSide);
         image.fill(Qt::magenta);
         TCanvas canvas(image);
         paintSample(canvas, s);
     }
     TColor at(int x, int y) const { return ColorAt(image, x, y); }
-    int count(int x1, int y1, int x2, int y2, TColor colour) const
-    {
-        return CountPixels(image, colour, x1, y1, x2, y2);
-    }
+    int count(int x1, int y1, int x2, int y2, TColor color) const { return CountPixels(image, color, x1, y1, x2, y2); }
 
     TSampleScene s;
     QImage image;
@@ -101,19 +98,19 @@ TEST_F(SamplePaintTest, FrameMarginsCellsAndFlatPieces)
     EXPECT_EQ(at(150, 75), BlackColor);
     EXPECT_EQ(at(75, 150), BlackColor);
     // Margins, and the last cells covering the margin's first line at 135.
-    EXPECT_EQ(at(1, 1), Colours.Frame);
-    EXPECT_EQ(at(14, 70), Colours.Frame);
-    EXPECT_EQ(at(136, 70), Colours.Frame);
-    EXPECT_EQ(at(135, 20), Colours.Cell2);  // column 4 row 1: the cell's own outline without grid
+    EXPECT_EQ(at(1, 1), Colors.Frame);
+    EXPECT_EQ(at(14, 70), Colors.Frame);
+    EXPECT_EQ(at(136, 70), Colors.Frame);
+    EXPECT_EQ(at(135, 20), Colors.Cell2);  // column 4 row 1: the cell's own outline without grid
     // Cells by parity.
-    EXPECT_EQ(at(20, 20), Colours.Cell1);
-    EXPECT_EQ(at(50, 20), Colours.Cell2);
+    EXPECT_EQ(at(20, 20), Colors.Cell1);
+    EXPECT_EQ(at(50, 20), Colors.Cell2);
     // Pieces: with p = 1 the top-left piece is the user's.
-    EXPECT_EQ(at(60, 60), Colours.Human);
-    EXPECT_EQ(at(90, 60), Colours.Computer);
-    EXPECT_EQ(at(60, 90), Colours.Computer);
-    EXPECT_EQ(at(90, 90), Colours.Human);
-    EXPECT_EQ(at(47, 60), Colours.ChipBorder);                    // the outline at the box's left edge
+    EXPECT_EQ(at(60, 60), Colors.Human);
+    EXPECT_EQ(at(90, 60), Colors.Computer);
+    EXPECT_EQ(at(60, 90), Colors.Computer);
+    EXPECT_EQ(at(90, 90), Colors.Human);
+    EXPECT_EQ(at(47, 60), Colors.ChipBorder);                     // the outline at the box's left edge
     EXPECT_EQ(count(0, 0, SampleSide, SampleSide, 0xFF00FF), 0);  // every pixel painted
 }
 
@@ -124,19 +121,19 @@ TEST_F(SamplePaintTest, GridMarksAndLighting)
     s.LightEffect = true;
     paint();
     for (int t : {15, 45, 75, 105, 135}) {
-        EXPECT_EQ(at(t, 20), Colours.Grid) << t;
-        EXPECT_EQ(at(20, t), Colours.Grid) << t;
+        EXPECT_EQ(at(t, 20), Colors.Grid) << t;
+        EXPECT_EQ(at(20, t), Colors.Grid) << t;
     }
     // Marks in all four margins: text pixels on the frame colour.
     const int margin = 11 * 14;
-    EXPECT_LT(count(24, 1, 35, 15, Colours.Frame), margin);     // "A" above
-    EXPECT_LT(count(24, 136, 35, 150, Colours.Frame), margin);  // "A" below
-    EXPECT_LT(count(1, 24, 15, 35, Colours.Frame), margin);     // "1" left
-    EXPECT_LT(count(136, 24, 150, 35, Colours.Frame), margin);  // "1" right
-    EXPECT_EQ(count(40, 1, 50, 15, Colours.Frame), 10 * 14);    // nothing between the letters
+    EXPECT_LT(count(24, 1, 35, 15, Colors.Frame), margin);     // "A" above
+    EXPECT_LT(count(24, 136, 35, 150, Colors.Frame), margin);  // "A" below
+    EXPECT_LT(count(1, 24, 15, 35, Colors.Frame), margin);     // "1" left
+    EXPECT_LT(count(136, 24, 150, 35, Colors.Frame), margin);  // "1" right
+    EXPECT_EQ(count(40, 1, 50, 15, Colors.Frame), 10 * 14);    // nothing between the letters
     // Lit pieces: shaded, no outline, lighter toward the upper left.
-    EXPECT_EQ(count(47, 47, 74, 74, Colours.ChipBorder), 0);
-    EXPECT_NE(at(60, 60), Colours.Computer);
+    EXPECT_EQ(count(47, 47, 74, 74, Colors.ChipBorder), 0);
+    EXPECT_NE(at(60, 60), Colors.Computer);
     const TColor upperLeft = at(53, 53), lowerRight = at(67, 67);
     EXPECT_GT(RedOf(upperLeft) + GreenOf(upperLeft) + BlueOf(upperLeft),
               RedOf(lowerRight) + GreenOf(lowerRight) + BlueOf(lowerRight));
@@ -154,23 +151,23 @@ TEST(InitPosThumbnail, CellsAndPiecesOfBothVariants)
     for (int variant : {1, 2}) {
         QImage image = makeCanvasImage(57, 57);
         TCanvas canvas(image);
-        paintInitPos(canvas, Colours, true, variant);
+        paintInitPos(canvas, Colors, true, variant);
         auto at = [&image](int x, int y) { return fromQRgb(image.pixel(x, y)); };
         for (int t : {0, 28, 56}) {
-            EXPECT_EQ(at(t, 15), Colours.Grid) << t;
-            EXPECT_EQ(at(15, t), Colours.Grid) << t;
+            EXPECT_EQ(at(t, 15), Colors.Grid) << t;
+            EXPECT_EQ(at(15, t), Colors.Grid) << t;
         }
-        EXPECT_EQ(at(1, 1), Colours.Cell1);
-        EXPECT_EQ(at(55, 1), Colours.Cell2);
-        EXPECT_EQ(at(1, 55), Colours.Cell2);
-        EXPECT_EQ(at(55, 55), Colours.Cell1);
+        EXPECT_EQ(at(1, 1), Colors.Cell1);
+        EXPECT_EQ(at(55, 1), Colors.Cell2);
+        EXPECT_EQ(at(1, 55), Colors.Cell2);
+        EXPECT_EQ(at(55, 55), Colors.Cell1);
         for (int i = 0; i < 4; ++i) {
             const Box& b = pieces[i];
             // The outline's extent is exactly the box, X2 and Y2 left out.
             int left = 99, right = -1, top = 99, bottom = -1;
             for (int y = b.Y1 - 1; y <= b.Y2; ++y)
                 for (int x = b.X1 - 1; x <= b.X2; ++x)
-                    if (at(x, y) == Colours.ChipBorder) {
+                    if (at(x, y) == Colors.ChipBorder) {
                         left = std::min(left, x);
                         right = std::max(right, x);
                         top = std::min(top, y);
@@ -182,7 +179,7 @@ TEST(InitPosThumbnail, CellsAndPiecesOfBothVariants)
             EXPECT_EQ(bottom, b.Y2 - 1);
             // Variant 1: the user's pieces top-left and bottom-right.
             const bool user = (i == 0 || i == 3) == (variant == 1);
-            EXPECT_EQ(at((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2), user ? Colours.Human : Colours.Computer)
+            EXPECT_EQ(at((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2), user ? Colors.Human : Colors.Computer)
                 << "variant " << variant << " piece " << i;
         }
     }
@@ -192,10 +189,10 @@ TEST(InitPosThumbnail, WithoutGridTheCellsHaveNoLines)
 {
     QImage image = makeCanvasImage(57, 57);
     TCanvas canvas(image);
-    paintInitPos(canvas, Colours, false, 1);
-    EXPECT_EQ(fromQRgb(image.pixel(0, 15)), Colours.Cell1);
-    EXPECT_EQ(fromQRgb(image.pixel(28, 15)), Colours.Cell2);
-    EXPECT_EQ(fromQRgb(image.pixel(56, 56)), Colours.Cell1);
+    paintInitPos(canvas, Colors, false, 1);
+    EXPECT_EQ(fromQRgb(image.pixel(0, 15)), Colors.Cell1);
+    EXPECT_EQ(fromQRgb(image.pixel(28, 15)), Colors.Cell2);
+    EXPECT_EQ(fromQRgb(image.pixel(56, 56)), Colors.Cell1);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void checkBoard(const QString& name, int side, int n, bool light, bool grid, boo
     SCOPED_TRACE(name.toStdString());
     const TPixelPoint corner = cellCentre(s.Layout, 1, 1);
     const QRgb atCorner = image.pixel(corner.X, corner.Y);
-    EXPECT_TRUE(atCorner == toQRgb(SampleColours.Cell1) || atCorner == toQRgb(SampleColours.Cell2))
+    EXPECT_TRUE(atCorner == toQRgb(SampleColors.Cell1) || atCorner == toQRgb(SampleColors.Cell2))
         << std::hex << atCorner;
     ASSERT_EQ(sampleCell(n, n / 2 + 1, n / 2), -1);
     const TPixelPoint piece = cellCentre(s.Layout, n / 2 + 1, n / 2);
@@ -60,7 +60,7 @@ void checkBoard(const QString& name, int side, int n, bool light, bool grid, boo
     if (light)
         EXPECT_NE(atPiece, atCorner);
     else
-        EXPECT_EQ(atPiece, toQRgb(SampleColours.Human)) << std::hex << atPiece;
+        EXPECT_EQ(atPiece, toQRgb(SampleColors.Human)) << std::hex << atPiece;
 }
 
 TEST(Screenshots, Boards)
@@ -84,16 +84,16 @@ TEST(Screenshots, ScoreAndFace)
         s.UserCount = 31;
         s.ScoreScale = 31;
         s.Background = SamplePanel;
-        s.Computer = SampleColours.Computer;
-        s.Human = SampleColours.Human;
-        s.ChipBorder = SampleColours.ChipBorder;
+        s.Computer = SampleColors.Computer;
+        s.Human = SampleColors.Human;
+        s.ChipBorder = SampleColors.ChipBorder;
         s.LightEffect = light;
         paintScore(canvas, s);
         saveIfAsked(image, light ? "score-lit.png" : "score-flat.png");
         // Flat bars are their pieces' colours, the user's taller one with more of them.
         if (!light) {
-            EXPECT_GT(CountPixels(image, SampleColours.Computer), 0);
-            EXPECT_GT(CountPixels(image, SampleColours.Human), CountPixels(image, SampleColours.Computer));
+            EXPECT_GT(CountPixels(image, SampleColors.Computer), 0);
+            EXPECT_GT(CountPixels(image, SampleColors.Human), CountPixels(image, SampleColors.Computer));
         }
     }
     TSmilePlan plan;

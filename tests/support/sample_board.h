@@ -10,7 +10,7 @@
 
 #include <functional>
 
-inline const TBoardColours SampleColours = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
+inline const TBoardColors SampleColors = {0x0000FF, 0xFFFFFF, 0x000000, 0x00A000, 0x008000, 0x000000, 0x808080};
 inline constexpr TColor SamplePanel = 0xC8D0D4;  // the panel around the board
 
 struct TSampleLook {
@@ -28,7 +28,7 @@ public:
                  std::function<bool(int column, int row)> hints)
     {
         Scene.Layout = computeFieldLayout(side, side, n);
-        Scene.Colours = SampleColours;
+        Scene.Colors = SampleColors;
         Scene.Background = SamplePanel;
         Scene.LightEffect = look.LightEffect;
         Scene.FieldGrid = look.FieldGrid;
@@ -40,7 +40,7 @@ public:
         Scene.CursorRow = n / 2;
         Scene.GetCell = std::move(cells);
         Scene.IsUserMoveLegal = std::move(hints);
-        Pieces = buildPieceImages(Scene.Layout, {SampleColours.Computer, SampleColours.Human, SampleColours.ChipBorder},
+        Pieces = buildPieceImages(Scene.Layout, {SampleColors.Computer, SampleColors.Human, SampleColors.ChipBorder},
                                   look.FieldGrid, look.LightEffect);
         Scene.Pieces = &Pieces;
     }

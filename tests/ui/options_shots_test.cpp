@@ -32,13 +32,13 @@ QImage shoot(QWidget& widget, const char* name)
 }
 
 // How many colours a part of a picture holds.
-int colourCount(const QImage& picture, const QRect& part)
+int colorCount(const QImage& picture, const QRect& part)
 {
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = part.top(); y <= part.bottom(); ++y)
         for (int x = part.left(); x <= part.right(); ++x)
-            colours.insert(picture.pixel(x, y));
-    return int(colours.size());
+            colors.insert(picture.pixel(x, y));
+    return int(colors.size());
 }
 
 TEST_F(TWindowTest, PreferencesPictures)
@@ -63,7 +63,7 @@ TEST_F(TWindowTest, PreferencesPictures)
     const QImage field = shoot(d, "prefs-field-flat-grid-marks.png");
     const QRect sample(d.pbSample->mapTo(&d, QPoint(0, 0)), d.pbSample->size());
     // A board with cells, grid, frame, marks and two kinds of piece.
-    EXPECT_GE(colourCount(field, sample), 6);
+    EXPECT_GE(colorCount(field, sample), 6);
 
     // The main board with the same choices: flat pieces in their own colours.
     d.btnOK->click();
@@ -73,11 +73,11 @@ TEST_F(TWindowTest, PreferencesPictures)
     const QImage board = shoot(*Window, "prefs-main-after-ok.png");
     const QWidget* box = Window->pbGameField;
     const TFieldLayout f = computeFieldLayout(box->width(), box->height(), 8);
-    const TColorScheme& colours = Window->Options().Colors;
+    const TColorScheme& colors = Window->Options().Colors;
     const std::pair<int, int> pieces[] = {{4, ColorItem::Computer}, {5, ColorItem::Human}};
     for (const auto& [column, item] : pieces) {
         const TPixelPoint centre = cellCentre(f, column, 4);
-        EXPECT_EQ(board.pixel(box->mapTo(Window.get(), QPoint(centre.X, centre.Y))), toQRgb(colours[std::size_t(item)]))
+        EXPECT_EQ(board.pixel(box->mapTo(Window.get(), QPoint(centre.X, centre.Y))), toQRgb(colors[std::size_t(item)]))
             << column;
     }
 }

@@ -28,9 +28,9 @@ protected:
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     }
-    int Count(const QImage& image, TColor colour, int fromX, int toX) const
+    int Count(const QImage& image, TColor color, int fromX, int toX) const
     {
-        return CountPixels(image, colour, fromX, 0, toX, image.height());
+        return CountPixels(image, color, fromX, 0, toX, image.height());
     }
 };
 

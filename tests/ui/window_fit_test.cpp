@@ -94,9 +94,9 @@ protected:
         EXPECT_NEAR(board.center().y(), panel.center().y(), 1);
         if (panel.width() > board.width() + 2) {
             const QImage shot = Window->panGameField->grab().toImage();
-            const QRgb colour = Window->panGameField->palette().color(QPalette::Window).rgb();
-            EXPECT_EQ(shot.pixel(panel.left() + 1, panel.center().y()), colour);
-            EXPECT_EQ(shot.pixel(panel.right() - 1, panel.center().y()), colour);
+            const QRgb color = Window->panGameField->palette().color(QPalette::Window).rgb();
+            EXPECT_EQ(shot.pixel(panel.left() + 1, panel.center().y()), color);
+            EXPECT_EQ(shot.pixel(panel.right() - 1, panel.center().y()), color);
         }
     }
 };

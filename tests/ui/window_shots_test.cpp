@@ -104,7 +104,7 @@ TEST_F(TWindowShotTest, BoardsInTheirVariants)
         EXPECT_EQ(Window->pbGameField->width(), Window->pbGameField->height());
         const int middle = shot.Side / 2;
         const char piece = rows[std::size_t(middle - 1)][std::size_t(middle - 1)];
-        const QRgb pieceColour = Colour(piece == 'X' ? ColorItem::Computer : ColorItem::Human);
+        const QRgb pieceColor = Colour(piece == 'X' ? ColorItem::Computer : ColorItem::Human);
         const QRgb atPiece = CellCentre(picture, middle, middle);
         const QRgb atCorner = CellCentre(picture, 1, 1);  // empty, outside the diamond
         EXPECT_TRUE(atCorner == Colour(ColorItem::Cell1) || atCorner == Colour(ColorItem::Cell2))
@@ -113,7 +113,7 @@ TEST_F(TWindowShotTest, BoardsInTheirVariants)
         if (shot.Light)
             EXPECT_NE(atPiece, atCorner);
         else
-            EXPECT_EQ(atPiece, pieceColour) << std::hex << atPiece;
+            EXPECT_EQ(atPiece, pieceColor) << std::hex << atPiece;
     }
 }
 
