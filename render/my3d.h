@@ -10,7 +10,7 @@
 // DrawShadedDisc writes only through a "set one pixel" sink, so it can paint
 // on any surface.
 
-#include "color_value.h"
+#include "colors.h"
 
 constexpr TColor BlackColor = 0x000000;
 constexpr TColor WhiteColor = 0xFFFFFF;

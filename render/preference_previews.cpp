@@ -1,12 +1,11 @@
 #include "preference_previews.h"
 
+#include "colors.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Item numbers the sample's clicks select.
-enum : int { ItemComputer, ItemHuman, ItemChipBorder, ItemCell1, ItemCell2, ItemGrid, ItemFrame };
 
 constexpr int CellSide = 30;
 constexpr int BoardStart = 15;  // first pixel of the cells on both axes
@@ -88,21 +87,23 @@ int SampleItemAt(int X, int Y, int P)
 {
     // 1. The margins and the frame line.
     if (X < 14 || Y < 14 || X > BoardEnd || Y > BoardEnd)
-        return ItemFrame;
+        return ColorItem::Frame;
     // 2. Within two pixels of a cell border.
     if ((X - 13) % CellSide < 5 || (Y - 13) % CellSide < 5)
-        return ItemGrid;
+        return ColorItem::Grid;
     // 3. A piece: its rim is the border colour, its inside its own colour.
     for (int c = 2; c <= 3; ++c) {
         for (int r = 2; r <= 3; ++r) {
             const int dx = CellSide * c - X, dy = CellSide * r - Y;
             const int d = static_cast<int>(std::sqrt(double(dx * dx + dy * dy)));
             if (2 * d < 28)
-                return 2 * d > 20 ? ItemChipBorder : (c + r + P) % 2 == 0 ? ItemComputer : ItemHuman;
+                return 2 * d > 20             ? ColorItem::ChipBorder
+                       : (c + r + P) % 2 == 0 ? ColorItem::Computer
+                                              : ColorItem::Human;
         }
     }
     // 4. The cell, by the colour it is painted in.
-    return ((X - BoardStart) / CellSide + (Y - BoardStart) / CellSide) % 2 == 0 ? ItemCell1 : ItemCell2;
+    return ((X - BoardStart) / CellSide + (Y - BoardStart) / CellSide) % 2 == 0 ? ColorItem::Cell1 : ColorItem::Cell2;
 }
 
 void paintInitPos(TCanvas& canvas, const TBoardColors& c, bool fieldGrid, int variant)

@@ -1,18 +1,12 @@
 #pragma once
-// The constant tables of the settings: the seven colour items with their two
-// default schemes, and the seven sound events with their INI names, dialog
+// The constant tables of the settings: the seven colour items (colors.h) with
+// their keys, names and two default schemes, and the seven sound events with their INI names, dialog
 // names and default files. Every other file takes these names and numbers
 // from here, so each is written once.
 
-#include "color_value.h"
+#include "colors.h"
 
 #include <array>
-
-// Colour items: indexes into TOptions::Colors.
-namespace ColorItem {
-enum : int { Computer, Human, ChipBorder, Cell1, Cell2, Grid, Frame };
-}
-constexpr int ColorItemCount = 7;
 
 // Sound events: indexes into TOptions::SoundEnabled and TOptions::SoundFiles.
 namespace SoundEvent {
