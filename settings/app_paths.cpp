@@ -8,16 +8,16 @@
 
 namespace fs = std::filesystem;
 
-std::string ExecutablePath()
+std::string executablePath()
 {
     std::error_code error;
     const fs::path path = fs::read_symlink("/proc/self/exe", error);
     return error ? std::string() : path.string();
 }
 
-std::string ExecutableFolder()
+std::string executableFolder()
 {
-    const std::string path = ExecutablePath();
+    const std::string path = executablePath();
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
@@ -35,9 +35,9 @@ std::string configFolder()
 
 }  // namespace
 
-std::string DefaultIniFileName()
+std::string defaultIniFileName()
 {
-    const std::string exe = ExecutablePath();
+    const std::string exe = executablePath();
     if (!exe.empty()) {
         fs::path ini(exe);
         ini.replace_extension(".ini");

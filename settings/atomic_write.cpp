@@ -138,7 +138,7 @@ int createTemporary(const fs::path& folder, std::string& name)
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& fileName, std::string_view content)
+bool writeFileAtomically(const std::string& fileName, std::string_view content)
 {
     // 1. The real file behind symbolic links, which need not exist yet; a
     //    read-only file is refused as it would be when written in place.

@@ -17,4 +17,4 @@
 // its folder cannot be written or the disk refuses the data. Symbolic links
 // are followed, so the file they name is replaced and the links stay; a link
 // to a file that does not exist yet creates that file.
-bool WriteFileAtomically(const std::string& fileName, std::string_view content);
+bool writeFileAtomically(const std::string& fileName, std::string_view content);

@@ -3,7 +3,7 @@
 #include "media_player.h"
 #include "options.h"
 
-std::string SoundFileFullName(const std::string& stored, const std::string& exeFolder)
+std::string soundFileFullName(const std::string& stored, const std::string& exeFolder)
 {
     if (stored.empty() || stored.find('/') != std::string::npos)
         return stored;
@@ -21,7 +21,7 @@ void PlayEventSound(TOptions& options, TMediaPlayer& player, const std::string& 
     if (Event < 0 || Event >= SoundEventCount || !options.SoundEnabled[Event])
         return;
     // 3. The full name by the file-name rule.
-    player.SetFileName(SoundFileFullName(options.SoundFiles[Event], exeFolder));
+    player.SetFileName(soundFileFullName(options.SoundFiles[Event], exeFolder));
     // 4. Open, then play; 5. a file that fails switches its event off.
     if (!player.Open() || !player.Play())
         options.SoundEnabled[Event] = false;

@@ -138,7 +138,7 @@ std::string TIniFile::Text() const
 
 bool TIniFile::Save()
 {
-    return WriteFileAtomically(m_fileName, Text());
+    return writeFileAtomically(m_fileName, Text());
 }
 
 // Finding sections and keys
@@ -174,7 +174,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const
 {
-    return ParseIniInteger(ReadString(section, key, "")).value_or(defaultValue);
+    return parseIniInteger(ReadString(section, key, "")).value_or(defaultValue);
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const

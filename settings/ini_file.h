@@ -74,4 +74,4 @@ private:
 // decimal number, or a hexadecimal one behind "$", "0x", "0X", "x" or "X".
 // Anything else (an empty text, trailing characters, a number beyond 32 bits)
 // gives no value.
-std::optional<std::int32_t> ParseIniInteger(std::string_view text);
+std::optional<std::int32_t> parseIniInteger(std::string_view text);

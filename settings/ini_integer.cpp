@@ -19,7 +19,7 @@ int digitValue(char c, int base)
 
 }  // namespace
 
-std::optional<std::int32_t> ParseIniInteger(std::string_view text)
+std::optional<std::int32_t> parseIniInteger(std::string_view text)
 {
     // 1. Optional sign.
     std::size_t at = 0;

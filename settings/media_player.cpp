@@ -51,7 +51,7 @@ bool isPlayableMidi(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return IsStandardMidi(content);
+    return isStandardMidi(content);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ TMediaPlayer::~TMediaPlayer()
     if (ActivePlayer() == m_shared)
         SetActivePlayer(nullptr);
     if (m_shared->AudioHeld)
-        ReleaseAudio();
+        releaseAudio();
 }
 
 bool TMediaPlayer::Open()
@@ -141,7 +141,7 @@ bool TMediaPlayer::Open()
 
     // 3. Audio starts with the first file opened.
     if (!m_shared->AudioHeld) {
-        if (!AcquireAudio(m_errorText))
+        if (!acquireAudio(m_errorText))
             return false;
         m_shared->AudioHeld = true;
     }

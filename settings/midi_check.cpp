@@ -14,7 +14,7 @@ std::uint32_t bigEndian(std::string_view bytes)
 
 }  // namespace
 
-bool IsStandardMidi(std::string_view content)
+bool isStandardMidi(std::string_view content)
 {
     // 1. The header chunk: length, format, track count, time division.
     if (content.size() < 14 || content.substr(0, 4) != "MThd")

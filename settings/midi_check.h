@@ -8,4 +8,4 @@
 // True when Content is a header chunk "MThd" of at least six bytes with a
 // non-zero time division, followed by chunks that fit the file, at least one
 // of them a track chunk "MTrk".
-bool IsStandardMidi(std::string_view content);
+bool isStandardMidi(std::string_view content);

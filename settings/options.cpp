@@ -4,7 +4,7 @@
 #include "media_player.h"
 #include "options_observer.h"
 
-TOptions::TOptions() : TOptions(DefaultIniFileName()) {}
+TOptions::TOptions() : TOptions(defaultIniFileName()) {}
 
 TOptions::TOptions(std::string fileName) : IniFileName(std::move(fileName)) {}
 
@@ -26,7 +26,7 @@ std::string TOptions::LevelText(int L)
     return number;
 }
 
-const char* SoundHintText(bool soundOn)
+const char* soundHintText(bool soundOn)
 {
     return soundOn ? "Sound is on" : "Sound is off";
 }

@@ -41,7 +41,7 @@ struct TWindowGeometry {
 
 class TOptions {
 public:
-    // Create: the INI file of this copy of the game (DefaultIniFileName).
+    // Create: the INI file of this copy of the game (defaultIniFileName).
     TOptions();
     // The INI file named explicitly (tests, and the --ini command-line option).
     explicit TOptions(std::string fileName);
@@ -103,4 +103,4 @@ private:
 };
 
 // The sound toolbar button's hint: "Sound is on" or "Sound is off".
-const char* SoundHintText(bool soundOn);
+const char* soundHintText(bool soundOn);

@@ -12,6 +12,6 @@ public:
     virtual void MoveHintChanged(bool value) = 0;
 
     // SoundOn changed: check mnSound, press tbtnSound and set its hint to
-    // SoundHintText(Value).
+    // soundHintText(Value).
     virtual void SoundChanged(bool value) = 0;
 };

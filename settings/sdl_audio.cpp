@@ -42,7 +42,7 @@ bool openDevice()
 
 }  // namespace
 
-bool AcquireAudio(std::string& errorText)
+bool acquireAudio(std::string& errorText)
 {
     if (Holders > 0) {
         ++Holders;
@@ -65,7 +65,7 @@ bool AcquireAudio(std::string& errorText)
     return true;
 }
 
-void ReleaseAudio()
+void releaseAudio()
 {
     if (Holders == 0 || --Holders > 0)
         return;

@@ -7,5 +7,5 @@
 // Starts audio when no player holds it yet. Falls back to SDL's silent
 // driver when no audio device can be opened. Returns false with a reason
 // only when not even that works.
-bool AcquireAudio(std::string& errorText);
-void ReleaseAudio();
+bool acquireAudio(std::string& errorText);
+void releaseAudio();

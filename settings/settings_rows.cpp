@@ -143,7 +143,7 @@ std::vector<TSettingRow> makeRows()
 
     // 6. The colours, each from the scheme that fits the screen.
     for (int item = 0; item < ColorItemCount; ++item) {
-        const TDefault fromScheme = [item](int depth) { return toValue(DefaultColorScheme(depth)[std::size_t(item)]); };
+        const TDefault fromScheme = [item](int depth) { return toValue(defaultColorScheme(depth)[std::size_t(item)]); };
         rows.push_back(elementRow("Color", ColorItems[std::size_t(item)].IniKey, fromScheme, &TOptions::Colors, item));
     }
 

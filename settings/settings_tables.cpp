@@ -30,7 +30,7 @@ const TColorScheme ColorScheme16Bit = {
     0x00C8C4B5, 0x00080824, 0x00000000, 0x00888800, 0x006A6A00, 0x00000000, 0x00535300,
 };
 
-const TColorScheme& DefaultColorScheme(int bitsPerPixel)
+const TColorScheme& defaultColorScheme(int bitsPerPixel)
 {
     return bitsPerPixel < 16 ? ColorScheme8Bit : ColorScheme16Bit;
 }

@@ -35,4 +35,4 @@ extern const TColorScheme ColorScheme8Bit;
 extern const TColorScheme ColorScheme16Bit;
 
 // The scheme that fits a screen of the given bits per pixel.
-const TColorScheme& DefaultColorScheme(int bitsPerPixel);
+const TColorScheme& defaultColorScheme(int bitsPerPixel);

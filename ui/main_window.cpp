@@ -178,7 +178,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
         m_random = m_ownRandom.get();
     }
     m_reversi = std::make_unique<TReversi>(*m_random);
-    m_options = std::make_unique<TOptions>(setup.IniFileName.empty() ? DefaultIniFileName() : setup.IniFileName);
+    m_options = std::make_unique<TOptions>(setup.IniFileName.empty() ? defaultIniFileName() : setup.IniFileName);
     m_mediaPlayer = std::make_unique<TMediaPlayer>(
         [this](TMediaPlayer::TTask task) { QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection); });
     if (setup.MessageBoxes) {
@@ -187,7 +187,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
         m_ownMessageBoxes = std::make_unique<TQtMessageBoxes>([this](int topic) { OpenHelp(topic); }, this);
         m_messageBoxes = m_ownMessageBoxes.get();
     }
-    m_exeFolder = setup.ExeFolder.empty() ? ExecutableFolder() : setup.ExeFolder;
+    m_exeFolder = setup.ExeFolder.empty() ? executableFolder() : setup.ExeFolder;
     m_today = setup.Today.isValid() ? setup.Today : QDate::currentDate();
     qApp->installEventFilter(this);  // key preview and the hints switch
 
@@ -291,5 +291,5 @@ void TfrmMain::MoveHintChanged(bool Value)
 void TfrmMain::SoundChanged(bool Value)
 {
     mnSound->setChecked(Value);
-    mnSound->setToolTip(QString::fromLatin1(SoundHintText(Value)));
+    mnSound->setToolTip(QString::fromLatin1(soundHintText(Value)));
 }

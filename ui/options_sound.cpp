@@ -56,7 +56,7 @@ void TfrmOptions::Browse(bool FromButton)
     }
     // 2. The title, and the row's file preset by the file-name rule.
     OpenDialog.Title = QStringLiteral("Opening sound file for %1 event").arg(row->text(0));
-    OpenDialog.FileName = QString::fromStdString(SoundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
+    OpenDialog.FileName = QString::fromStdString(soundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
     // 3. A cancelled dialog changes nothing.
     if (!OpenDialog.Execute(this))
         return;
@@ -82,7 +82,7 @@ void TfrmOptions::btnTestClick()
     btnStop->setEnabled(true);
     player.SetOnNotify([this] { SoundNotify(); });
     // 3. The file plays whether or not its event is on; a sound still playing is cut off.
-    player.SetFileName(SoundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
+    player.SetFileName(soundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
     if (!player.Open() || !player.Play()) {
         const QString error = QString::fromStdString(player.ErrorText());
         SoundNotify();  // nothing plays, so nothing will end

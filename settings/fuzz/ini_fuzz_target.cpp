@@ -29,11 +29,11 @@ const char* const Keys[][2] = {
 
 void CheckIntegerRule(const std::string& text)
 {
-    const auto value = ParseIniInteger(text);
+    const auto value = parseIniInteger(text);
     if (!value)
         return;
     // A value that reads back as a number prints as a decimal that reads the same.
-    Require(ParseIniInteger(std::to_string(*value)) == value, "integer round trip");
+    Require(parseIniInteger(std::to_string(*value)) == value, "integer round trip");
 }
 
 }  // namespace

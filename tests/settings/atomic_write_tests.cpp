@@ -46,14 +46,14 @@ TEST(AtomicWrite, TemporaryOfAKilledSaveGoesWithTheNextSave)
         getrlimit(RLIMIT_FSIZE, &size);
         size.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &size);
-        WriteFileAtomically(path, std::string(100000, 'w'));
+        writeFileAtomically(path, std::string(100000, 'w'));
         std::exit(0);
     };
     EXPECT_EXIT(killedSave(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(folder.Read("reversi.ini"), Old);
     ASSERT_EQ(entries(folder).size(), 2u) << "the killed save leaves its temporary";
 
-    ASSERT_TRUE(WriteFileAtomically(path, New));
+    ASSERT_TRUE(writeFileAtomically(path, New));
     EXPECT_EQ(folder.Read("reversi.ini"), New);
     EXPECT_EQ(entries(folder), std::set<std::string>{"reversi.ini"});
 }
@@ -80,7 +80,7 @@ TEST(AtomicWrite, CleanUpSparesLookAlikesAndTemporariesOfSavesInProgress)
     ASSERT_GE(busyFile, 0);
     ASSERT_EQ(flock(busyFile, LOCK_EX | LOCK_NB), 0);
 
-    ASSERT_TRUE(WriteFileAtomically(path, New));
+    ASSERT_TRUE(writeFileAtomically(path, New));
     close(busyFile);
 
     std::set<std::string> expected = lookAlikes;
@@ -117,7 +117,7 @@ TEST(AtomicWrite, WritesThroughSymbolicLinksThatLeadNowhereYet)
             const std::string destination = To[0] == '@' ? folder.Path().string() + (To + 1) : To;
             ASSERT_EQ(symlink(destination.c_str(), folder.File(Link).c_str()), 0);
         }
-        ASSERT_TRUE(WriteFileAtomically(folder.File(row.Links.front().first), New));
+        ASSERT_TRUE(writeFileAtomically(folder.File(row.Links.front().first), New));
         for (const auto& link : row.Links)
             EXPECT_TRUE(fs::is_symlink(folder.File(link.first))) << link.first;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.File(row.Target))));
@@ -130,7 +130,7 @@ TEST(AtomicWrite, LoopOfLinksIsRefused)
     TemporaryFolder folder;
     ASSERT_EQ(symlink("b.ini", folder.File("a.ini").c_str()), 0);
     ASSERT_EQ(symlink("a.ini", folder.File("b.ini").c_str()), 0);
-    EXPECT_FALSE(WriteFileAtomically(folder.File("a.ini"), New));
+    EXPECT_FALSE(writeFileAtomically(folder.File("a.ini"), New));
     EXPECT_EQ(entries(folder), (std::set<std::string>{"a.ini", "b.ini"}));
 }
 
@@ -140,8 +140,8 @@ TEST(AtomicWrite, FileNamesUpToTheSystemsLimitAreSaved)
     for (const int length : {248, 249, 254, 255}) {
         SCOPED_TRACE(length);
         const std::string name = std::string(static_cast<std::size_t>(length - 4), 'r') + ".ini";
-        ASSERT_TRUE(WriteFileAtomically(folder.File(name), Old));
-        ASSERT_TRUE(WriteFileAtomically(folder.File(name), New));
+        ASSERT_TRUE(writeFileAtomically(folder.File(name), Old));
+        ASSERT_TRUE(writeFileAtomically(folder.File(name), New));
         EXPECT_EQ(folder.Read(name), New);
     }
     EXPECT_EQ(entries(folder).size(), 4u);

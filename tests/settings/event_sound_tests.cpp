@@ -23,7 +23,7 @@ class SoundFileName : public testing::TestWithParam<NameRow> {};
 
 TEST_P(SoundFileName, BareNamesLiveInTheExecutablesFolder)
 {
-    EXPECT_EQ(SoundFileFullName(GetParam().Stored, GetParam().Folder), GetParam().Full);
+    EXPECT_EQ(soundFileFullName(GetParam().Stored, GetParam().Folder), GetParam().Full);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, SoundFileName,

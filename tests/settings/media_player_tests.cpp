@@ -180,7 +180,7 @@ TEST(DefaultSounds, LieBesideTheExecutableAndPlay)
     for (const TSoundEventInfo& event : SoundEvents) {
         if (!*event.DefaultFile)
             continue;
-        player.SetFileName(ExecutableFolder() + event.DefaultFile);
+        player.SetFileName(executableFolder() + event.DefaultFile);
         EXPECT_TRUE(player.Open()) << player.ErrorText();
     }
 }

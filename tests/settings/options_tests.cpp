@@ -41,7 +41,7 @@ TEST(Options, CreateLeavesEverythingEmptyButTheFileName)
 
 TEST(Options, CreateFindsTheIniFileBesideTheExecutable)
 {
-    EXPECT_EQ(TOptions().IniFileName, ExecutableFolder() + "settings_tests.ini");
+    EXPECT_EQ(TOptions().IniFileName, executableFolder() + "settings_tests.ini");
 }
 
 // The defaults with no file, by the screen's colour depth.
@@ -107,7 +107,7 @@ TEST(Options, PartialColorSectionTakesTheRestFromTheScreensScheme)
     TOptions options(folder.Write("reversi.ini", "[Color]\nComputer=255\n"));
     for (int depth : {8, 24}) {
         options.LoadFromIni(depth);
-        TColorScheme expected = DefaultColorScheme(depth);
+        TColorScheme expected = defaultColorScheme(depth);
         expected[ColorItem::Computer] = 255;
         EXPECT_EQ(options.Colors, expected) << depth << " bits per pixel";
     }
@@ -185,8 +185,8 @@ TEST(Options, SettersAndLoadTellTheWindow)
     EXPECT_EQ(window.Calls, (std::vector<std::string>{"hint off", "sound on", "hint on", "sound off"}));
     EXPECT_TRUE(options.MoveHint);
     EXPECT_FALSE(options.SoundOn);
-    EXPECT_STREQ(SoundHintText(true), "Sound is on");
-    EXPECT_STREQ(SoundHintText(false), "Sound is off");
+    EXPECT_STREQ(soundHintText(true), "Sound is on");
+    EXPECT_STREQ(soundHintText(false), "Sound is off");
 }
 
 // Each key stands once in the table, as the file matches keys without
