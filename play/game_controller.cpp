@@ -35,7 +35,7 @@ void TfrmMain::CheckTurnState() const
 {
 #ifndef NDEBUG
     const TTurnFlags flags{Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst};
-    const char* fault = TurnFlagsFault(flags);
+    const char* fault = turnFlagsFault(flags);
     if (!fault && mnFirstMove->isEnabled() != FirstMoveAllowed)
         fault = "the first-move command is not enabled in step with its flag";
     if (!fault && (mnPass->isEnabled() != PassNeeded || mnpPass->isEnabled() != PassNeeded))
@@ -92,7 +92,7 @@ void TfrmMain::NewGame()
     // 6. A fresh history.
     ClearHistory();
     AddHistoryLine(NewGameLine);
-    AddHistoryLine(FieldSizeLine(FieldSizeInPlayText()));
+    AddHistoryLine(fieldSizeLine(FieldSizeInPlayText()));
     m_historyCounters = THistoryCounters{};
     // 7. Counts, score and status line.
     UpdateCounts();
@@ -144,7 +144,7 @@ void TfrmMain::UserMove(int Column, int Row)
     }
     // 4. An illegal one is refused with a sound and a comment.
     PlayEventSound(SoundEvent::Error);
-    SetStatusText(IllegalMoveText(Column, Row));
+    SetStatusText(illegalMoveText(Column, Row));
     if (PassNeeded)
         m_messageBoxes->Inform(MustPassNotice, PassingHelpTopic);
     CheckTurnState();
@@ -224,7 +224,7 @@ void TfrmMain::WaitDelay(int Milliseconds)
     clock.start();
     while (clock.elapsed() < Milliseconds && !StopRequested) {
         const double secondsLeft = Milliseconds / 1000.0 - clock.elapsed() / 1000.0;
-        SetStatusText(DelayText(secondsLeft, decimalSeparator));
+        SetStatusText(delayText(secondsLeft, decimalSeparator));
         m_statusPanels[0]->repaint();
         QThread::msleep(100);
         QCoreApplication::processEvents();

@@ -16,16 +16,16 @@ void TfrmMain::FinishGame()
     SetStatusText(GameIsOverText);
     // 2. The pieces on the board decide.
     UpdateCounts();
-    const TGameResult result = GameResultOf(ComputerCount, UserCount);
+    const TGameResult result = gameResultOf(ComputerCount, UserCount);
     // 3. The result line, its sound, then the message, which waits for OK
     //    while the sound plays.
-    AddHistoryLine(ResultLine(ComputerCount, UserCount));
+    AddHistoryLine(resultLine(ComputerCount, UserCount));
     switch (result) {
     case TGameResult::ComputerWon: PlayEventSound(SoundEvent::Loss); break;
     case TGameResult::HumanWon: PlayEventSound(SoundEvent::Win); break;
     case TGameResult::Draw: PlayEventSound(SoundEvent::Draw); break;
     }
-    const int remark = m_random->Random(RemarkCount(result));
-    m_messageBoxes->ShowMessage(QString::fromStdString(ResultMessage(result, remark)));
+    const int remark = m_random->Random(remarkCount(result));
+    m_messageBoxes->ShowMessage(QString::fromStdString(resultMessage(result, remark)));
     CheckTurnState();
 }

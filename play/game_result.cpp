@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-TGameResult GameResultOf(int computerCount, int userCount)
+TGameResult gameResultOf(int computerCount, int userCount)
 {
     if (userCount < computerCount)
         return TGameResult::ComputerWon;
@@ -11,12 +11,12 @@ TGameResult GameResultOf(int computerCount, int userCount)
     return TGameResult::Draw;
 }
 
-std::string ResultLine(int computerCount, int userCount)
+std::string resultLine(int computerCount, int userCount)
 {
     const char* winner = "Draw result";
     int first = computerCount;
     int second = userCount;
-    switch (GameResultOf(computerCount, userCount)) {
+    switch (gameResultOf(computerCount, userCount)) {
     case TGameResult::ComputerWon: winner = "Computer won"; break;
     case TGameResult::HumanWon:
         winner = "Human won";
@@ -30,7 +30,7 @@ std::string ResultLine(int computerCount, int userCount)
     return winner + std::string(counts);
 }
 
-int RemarkCount(TGameResult result)
+int remarkCount(TGameResult result)
 {
     switch (result) {
     case TGameResult::ComputerWon: return static_cast<int>(LostPhrases.size());
@@ -40,7 +40,7 @@ int RemarkCount(TGameResult result)
     return 0;
 }
 
-std::string ResultMessage(TGameResult result, int remarkIndex)
+std::string resultMessage(TGameResult result, int remarkIndex)
 {
     std::string message = GameIsOverText;
     switch (result) {

@@ -30,14 +30,14 @@ inline constexpr std::array<const char*, 7> WonPhrases = {
 
 inline constexpr const char* GameIsOverText = "Game is over. ";
 
-TGameResult GameResultOf(int computerCount, int userCount);
+TGameResult gameResultOf(int computerCount, int userCount);
 
 // "Computer won (40:24)", "Human won (33:31)", "Draw result (32:32)": the
 // winner's count first, the computer's for a draw.
-std::string ResultLine(int computerCount, int userCount);
+std::string resultLine(int computerCount, int userCount);
 
 // How many remarks the result draws from (0 for a draw, which has none).
-int RemarkCount(TGameResult result);
+int remarkCount(TGameResult result);
 
 // "Game is over. " and the remark with that index, or the draw sentence.
-std::string ResultMessage(TGameResult result, int remarkIndex);
+std::string resultMessage(TGameResult result, int remarkIndex);

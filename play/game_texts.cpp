@@ -4,12 +4,12 @@
 
 #include <charconv>
 
-std::string IllegalMoveText(int column, int row)
+std::string illegalMoveText(int column, int row)
 {
     return CellName(column, row) + " - Illegal move...";
 }
 
-std::string DelayText(double seconds, const std::string& decimalSeparator)
+std::string delayText(double seconds, const std::string& decimalSeparator)
 {
     // to_chars ignores the C locale, so the separator is always ours to set.
     char number[32];

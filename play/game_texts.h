@@ -9,9 +9,9 @@ inline constexpr const char* WelcomeText = "Welcome to Velmo Reversi";
 inline constexpr const char* YourMoveText = "Your move.";
 inline constexpr const char* ComputerThinkingText = "Computer is thinking...";
 // "D3 - Illegal move..."
-std::string IllegalMoveText(int column, int row);
+std::string illegalMoveText(int column, int row);
 // "Delay: 0.3", seconds with one digit after the user's decimal separator.
-std::string DelayText(double seconds, const std::string& decimalSeparator);
+std::string delayText(double seconds, const std::string& decimalSeparator);
 
 // Questions and notices
 inline constexpr const char* PassInsteadQuestion =

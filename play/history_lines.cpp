@@ -2,22 +2,22 @@
 
 #include <cstdio>
 
-std::string FieldSizeLine(const std::string& fieldSizeText)
+std::string fieldSizeLine(const std::string& fieldSizeText)
 {
     return "Game field: " + fieldSizeText;
 }
 
-std::string FirstMoverLine(bool computerMovedFirst)
+std::string firstMoverLine(bool computerMovedFirst)
 {
     return computerMovedFirst ? "Computer moves first" : "Human moves first";
 }
 
-std::string LevelLine(int level)
+std::string levelLine(int level)
 {
     return "Level: " + std::to_string(level);
 }
 
-std::string MovePairLine(int movePairNumber)
+std::string movePairLine(int movePairNumber)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%3d.", movePairNumber);
@@ -29,7 +29,7 @@ std::string CellName(int column, int row)
     return std::string(1, static_cast<char>(64 + column)) + std::to_string(row);
 }
 
-std::string MoveEntry(bool beginsPair, int column, int row)
+std::string moveEntry(bool beginsPair, int column, int row)
 {
     if (column < 1)
         return beginsPair ? "Pass" : " Pass";
@@ -53,7 +53,7 @@ std::string THistoryLog::FileText() const
     return text;
 }
 
-TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int column, int row, bool computerMovedFirst,
+TRecordedEntry recordEntry(THistoryCounters& counters, bool beginsPair, int column, int row, bool computerMovedFirst,
                            int level)
 {
     TRecordedEntry recorded;
@@ -62,14 +62,14 @@ TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int colu
         //    and the level whenever it differs from the one last written.
         ++counters.MovePairNumber;
         if (counters.MovePairNumber == 1)
-            recorded.NewLines.push_back(FirstMoverLine(computerMovedFirst));
+            recorded.NewLines.push_back(firstMoverLine(computerMovedFirst));
         if (level != counters.HistoryLevel) {
-            recorded.NewLines.push_back(LevelLine(level));
+            recorded.NewLines.push_back(levelLine(level));
             counters.HistoryLevel = level;
         }
-        recorded.NewLines.push_back(MovePairLine(counters.MovePairNumber));
+        recorded.NewLines.push_back(movePairLine(counters.MovePairNumber));
     }
     // 2. The entry itself, appended to whatever line is last.
-    recorded.Entry = MoveEntry(beginsPair, column, row);
+    recorded.Entry = moveEntry(beginsPair, column, row);
     return recorded;
 }

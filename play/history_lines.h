@@ -25,16 +25,16 @@
 
 // Lines of the history
 inline constexpr const char* NewGameLine = "Velmo Reversi. New game.";
-std::string FieldSizeLine(const std::string& fieldSizeText);
-std::string FirstMoverLine(bool computerMovedFirst);
-std::string LevelLine(int level);
-std::string MovePairLine(int movePairNumber);
+std::string fieldSizeLine(const std::string& fieldSizeText);
+std::string firstMoverLine(bool computerMovedFirst);
+std::string levelLine(int level);
+std::string movePairLine(int movePairNumber);
 
 // Cells and entries
 // The column as a letter from "A" and the row in decimal, e.g. D3 or X24.
 std::string CellName(int column, int row);
 // One side's entry on a move-pair line; a column below 1 is a pass.
-std::string MoveEntry(bool beginsPair, int column, int row);
+std::string moveEntry(bool beginsPair, int column, int row);
 
 // The history itself
 class THistoryLog {
@@ -65,5 +65,5 @@ struct THistoryCounters {
     int HistoryLevel = -100;  // outside every level, so the first pair writes its level
 };
 
-TRecordedEntry RecordEntry(THistoryCounters& counters, bool beginsPair, int column, int row, bool computerMovedFirst,
+TRecordedEntry recordEntry(THistoryCounters& counters, bool beginsPair, int column, int row, bool computerMovedFirst,
                            int level);

@@ -30,7 +30,7 @@ void TfrmMain::AddHistoryLine(const std::string& line)
 void TfrmMain::RecordMove(bool BeginsPair, int Column, int Row)
 {
     const TRecordedEntry recorded =
-        RecordEntry(m_historyCounters, BeginsPair, Column, Row, ComputerMovedFirst, m_options->Level);
+        recordEntry(m_historyCounters, BeginsPair, Column, Row, ComputerMovedFirst, m_options->Level);
     for (const std::string& line : recorded.NewLines)
         AddHistoryLine(line);
     m_history.AppendToLastLine(recorded.Entry);

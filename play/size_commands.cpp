@@ -25,7 +25,7 @@ static int levelMinimum(const TfrmOptions* dialog)
 
 void TfrmMain::IncreaseLevel()
 {
-    if (const std::optional<int> level = LevelAbove(m_options->Level, levelMaximum(m_optionsDialog))) {
+    if (const std::optional<int> level = levelAbove(m_options->Level, levelMaximum(m_optionsDialog))) {
         m_options->Level = *level;
         ShowStatus();
     }
@@ -33,7 +33,7 @@ void TfrmMain::IncreaseLevel()
 
 void TfrmMain::DecreaseLevel()
 {
-    if (const std::optional<int> level = LevelBelow(m_options->Level, levelMinimum(m_optionsDialog))) {
+    if (const std::optional<int> level = levelBelow(m_options->Level, levelMinimum(m_optionsDialog))) {
         m_options->Level = *level;
         ShowStatus();
     }
@@ -64,16 +64,16 @@ void TfrmMain::mnFieldSizeClassicClick()
 
 void TfrmMain::mnFieldSizeUpClick()
 {
-    if (const std::optional<int> side = FieldSizeAbove(m_reversi->Size))
+    if (const std::optional<int> side = fieldSizeAbove(m_reversi->Size))
         ChangeFieldSize(*side);
     else
-        m_messageBoxes->ShowMessage(QString::fromStdString(MaximalFieldSizeMessage()));
+        m_messageBoxes->ShowMessage(QString::fromStdString(maximalFieldSizeMessage()));
 }
 
 void TfrmMain::mnFieldSizeDownClick()
 {
-    if (const std::optional<int> side = FieldSizeBelow(m_reversi->Size))
+    if (const std::optional<int> side = fieldSizeBelow(m_reversi->Size))
         ChangeFieldSize(*side);
     else
-        m_messageBoxes->ShowMessage(QString::fromStdString(MinimalFieldSizeMessage()));
+        m_messageBoxes->ShowMessage(QString::fromStdString(minimalFieldSizeMessage()));
 }

@@ -10,14 +10,14 @@
 #include <string>
 
 // The next level, or nothing at the limit.
-std::optional<int> LevelAbove(int level, int maxLevel);
-std::optional<int> LevelBelow(int level, int minLevel);
+std::optional<int> levelAbove(int level, int maxLevel);
+std::optional<int> levelBelow(int level, int minLevel);
 
 // The next even side, or nothing at the limit.
-std::optional<int> FieldSizeAbove(int size);
-std::optional<int> FieldSizeBelow(int size);
+std::optional<int> fieldSizeAbove(int size);
+std::optional<int> fieldSizeBelow(int size);
 
 // "24x24 is the maximal game field size. It cannot be increased any more."
-std::string MaximalFieldSizeMessage();
+std::string maximalFieldSizeMessage();
 // "4x4 is the minimal game field size. It cannot be decreased any more."
-std::string MinimalFieldSizeMessage();
+std::string minimalFieldSizeMessage();

@@ -1,6 +1,6 @@
 #include "play/turn_state.h"
 
-const char* TurnFlagsFault(const TTurnFlags& flags)
+const char* turnFlagsFault(const TTurnFlags& flags)
 {
     // Nobody has asked to move yet: the game cannot have ended, nobody can
     // have to pass and the computer cannot have moved first.

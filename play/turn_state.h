@@ -16,4 +16,4 @@ struct TTurnFlags {
 
 // Null when the flags are one of the legal combinations; otherwise the rule
 // they break, in words.
-const char* TurnFlagsFault(const TTurnFlags& flags);
+const char* turnFlagsFault(const TTurnFlags& flags);

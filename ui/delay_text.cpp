@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-QString DelayText(int milliseconds, const QString& separator)
+QString delayText(int milliseconds, const QString& separator)
 {
     const int tenths = (milliseconds + 50) / 100;
     return QString::number(tenths / 10) + separator + QString::number(tenths % 10);

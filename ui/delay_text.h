@@ -8,7 +8,7 @@
 
 // Milliseconds as seconds with one decimal: 0 gives "0.0", 300 "0.3",
 // 5000 "5.0"; 250 rounds to "0.3".
-QString DelayText(int milliseconds, const QString& separator);
+QString delayText(int milliseconds, const QString& separator);
 
 // A typed number of seconds in milliseconds, truncated toward zero: "0.25"
 // gives 250, "-1" gives -1000. Blanks around the number are allowed, and

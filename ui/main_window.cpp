@@ -60,8 +60,8 @@ std::array<std::vector<std::string>, 4> statusPanelTexts()
     texts[0] = {WelcomeText,
                 YourMoveText,
                 std::string(ComputerThinkingText) + " 100%",
-                DelayText(MaxDelay / 1000.0, QLocale::system().decimalPoint().toStdString()),
-                IllegalMoveText(MaxFieldSize, MaxFieldSize),
+                delayText(MaxDelay / 1000.0, QLocale::system().decimalPoint().toStdString()),
+                illegalMoveText(MaxFieldSize, MaxFieldSize),
                 GameIsOverText};
     for (int side = MinFieldSize; side <= MaxFieldSize; ++side)
         texts[1].push_back(TOptions::FieldSizeText(side));

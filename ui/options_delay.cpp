@@ -39,7 +39,7 @@ QString decimalSeparator()
 void TfrmOptions::SetDelay(int Milliseconds)
 {
     DelayMs = std::clamp(Milliseconds, 0, MaxDelayMs);
-    edtDelay->setText(DelayText(DelayMs, decimalSeparator()));
+    edtDelay->setText(delayText(DelayMs, decimalSeparator()));
 }
 
 void TfrmOptions::spinDelayUpClick()

@@ -32,20 +32,20 @@ TEST(MoveEntry, FourColumnsAndPasses)
         {true, 0, 0, "Pass"},   {false, 0, 0, " Pass"},  // a second pass is one column wider
     };
     for (const TEntryRow& row : rows)
-        EXPECT_EQ(MoveEntry(row.BeginsPair, row.Column, row.Row), row.Entry);
+        EXPECT_EQ(moveEntry(row.BeginsPair, row.Column, row.Row), row.Entry);
 }
 
 TEST(HistoryLines, FixedLines)
 {
     EXPECT_STREQ(NewGameLine, "Velmo Reversi. New game.");
-    EXPECT_EQ(FieldSizeLine("8x8"), "Game field: 8x8");
-    EXPECT_EQ(FirstMoverLine(true), "Computer moves first");
-    EXPECT_EQ(FirstMoverLine(false), "Human moves first");
-    EXPECT_EQ(LevelLine(-2), "Level: -2");  // the plain number, no " (losing)"
-    EXPECT_EQ(LevelLine(0), "Level: 0");
-    EXPECT_EQ(MovePairLine(1), "  1.");
-    EXPECT_EQ(MovePairLine(999), "999.");
-    EXPECT_EQ(MovePairLine(1000), "1000.");  // never cut
+    EXPECT_EQ(fieldSizeLine("8x8"), "Game field: 8x8");
+    EXPECT_EQ(firstMoverLine(true), "Computer moves first");
+    EXPECT_EQ(firstMoverLine(false), "Human moves first");
+    EXPECT_EQ(levelLine(-2), "Level: -2");  // the plain number, no " (losing)"
+    EXPECT_EQ(levelLine(0), "Level: 0");
+    EXPECT_EQ(movePairLine(1), "  1.");
+    EXPECT_EQ(movePairLine(999), "999.");
+    EXPECT_EQ(movePairLine(1000), "1000.");  // never cut
 }
 
 // Entries recorded one after the other build the lines of a game.
@@ -60,10 +60,10 @@ std::vector<std::string> recordGame(bool computerMovedFirst, const std::vector<T
 {
     THistoryLog log;
     log.AddLine(NewGameLine);
-    log.AddLine(FieldSizeLine("8x8"));
+    log.AddLine(fieldSizeLine("8x8"));
     for (const TStep& step : steps) {
         const TRecordedEntry recorded =
-            RecordEntry(counters, step.BeginsPair, step.Column, step.Row, computerMovedFirst, step.Level);
+            recordEntry(counters, step.BeginsPair, step.Column, step.Row, computerMovedFirst, step.Level);
         for (const std::string& line : recorded.NewLines)
             log.AddLine(line);
         log.AppendToLastLine(recorded.Entry);
@@ -121,7 +121,7 @@ TEST(HistoryLog, FileTextEndsEveryLineWithCrLf)
     THistoryLog log;
     EXPECT_EQ(log.FileText(), "");
     log.AddLine(NewGameLine);
-    log.AddLine(FieldSizeLine("6x6"));
+    log.AddLine(fieldSizeLine("6x6"));
     EXPECT_EQ(log.FileText(), "Velmo Reversi. New game.\r\nGame field: 6x6\r\n");
 }
 

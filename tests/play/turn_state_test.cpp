@@ -55,7 +55,7 @@ TEST(TurnFlags, ExactlyTheCombinationsOfTheTableAreLegal)
         for (const TMomentRow& row : Moments)
             rows += inRow(row, f) ? 1 : 0;
         EXPECT_LE(rows, 1) << "combination " << bits << " is in two moments";
-        const char* fault = TurnFlagsFault(f);
+        const char* fault = turnFlagsFault(f);
         EXPECT_EQ(fault == nullptr, rows == 1) << "combination " << bits << ": " << (fault ? fault : "legal");
         legal += rows;
     }

@@ -12,7 +12,7 @@ namespace {
 
 struct TEndRow {
     std::vector<std::string> Board;
-    const char* ResultLine;
+    const char* resultLine;
     int Sound;
     const char* Message;
 };
@@ -26,7 +26,7 @@ TEST_P(TGameEndTest, ResultLineSoundAndRemark)
     SetBoard(row.Board);
     Random.Queue(0.99);  // the last remark of its list
     Window->mnFirstMove->trigger();
-    EXPECT_EQ(History(), (std::vector<std::string>{"Velmo Reversi. New game.", "Game field: 4x4", row.ResultLine}));
+    EXPECT_EQ(History(), (std::vector<std::string>{"Velmo Reversi. New game.", "Game field: 4x4", row.resultLine}));
     EXPECT_EQ(LastSound(), SoundFile(row.Sound));
     EXPECT_EQ(Boxes.Texts(), QStringList{row.Message});
     EXPECT_EQ(Boxes.Shown()[0].Kind, TScriptedMessageBoxes::TKind::Message);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Results, TGameEndTest,
 TEST_F(TWindowTest, RemarksAreDrawnFromTheirWholeList)
 {
     // One draw per remark, scaled to the list: 0 gives the first, 0.99 the last.
-    EXPECT_EQ(ResultMessage(TGameResult::ComputerWon, 0), std::string("Game is over. ") + LostPhrases[0]);
+    EXPECT_EQ(resultMessage(TGameResult::ComputerWon, 0), std::string("Game is over. ") + LostPhrases[0]);
     Start();
     SetBoard({"OOOO", "OOOO", "OOOO", "XXXX"});
     Random.Queue(0.5);  // 7 remarks: index 3

@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DelayText, OneDecimalWithTheSeparator)
 {
-    EXPECT_EQ(DelayText(0, "."), "0.0");
-    EXPECT_EQ(DelayText(300, "."), "0.3");
-    EXPECT_EQ(DelayText(250, "."), "0.3");
-    EXPECT_EQ(DelayText(5000, ","), "5,0");
+    EXPECT_EQ(delayText(0, "."), "0.0");
+    EXPECT_EQ(delayText(300, "."), "0.3");
+    EXPECT_EQ(delayText(250, "."), "0.3");
+    EXPECT_EQ(delayText(5000, ","), "5,0");
 }
 
 // Text typed into the box, then the focus moved on within the dialog.
