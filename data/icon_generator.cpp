@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i) {
         const int px = QString::fromLatin1(argv[i]).toInt();
         const QString file = QStringLiteral("%1/velmo-reversi-%2.png").arg(folder).arg(px);
-        if (px <= 0 || !PaintProgramIcon(px).save(file)) {
+        if (px <= 0 || !paintProgramIcon(px).save(file)) {
             std::fprintf(stderr, "icon_generator: cannot write %s\n", qPrintable(file));
             return 1;
         }

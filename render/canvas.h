@@ -44,11 +44,11 @@ struct TTextExtent {
 QImage makeCanvasImage(int w, int h);
 inline QRgb toQRgb(TColor c)
 {
-    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
 }
 inline TColor fromQRgb(QRgb p)
 {
-    return RGBColor(qRed(p), qGreen(p), qBlue(p));
+    return rgbColor(qRed(p), qGreen(p), qBlue(p));
 }
 
 class TCanvas final : public TPixelSink {

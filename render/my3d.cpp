@@ -27,13 +27,13 @@ TColor ShadeRGB(int R, int G, int B, float Factor)
         Factor = 1.0f;
     // 2. Lighten toward white or darken toward black.
     if (Factor >= 0.0f)
-        return RGBColor(lighten(R, Factor), lighten(G, Factor), lighten(B, Factor));
-    return RGBColor(darken(R, Factor), darken(G, Factor), darken(B, Factor));
+        return rgbColor(lighten(R, Factor), lighten(G, Factor), lighten(B, Factor));
+    return rgbColor(darken(R, Factor), darken(G, Factor), darken(B, Factor));
 }
 
 TColor ShadeColor(TColor Color, float Factor)
 {
-    return ShadeRGB(RedOf(Color), GreenOf(Color), BlueOf(Color), Factor);
+    return ShadeRGB(redOf(Color), greenOf(Color), blueOf(Color), Factor);
 }
 
 TColor ShadeAlongDiameter(int Pos, int From, int To, TColor Color, float Base, float Amplitude)
@@ -57,7 +57,7 @@ void DrawShadedDisc(TPixelSink& Canvas, int X1, int Y1, int X2, int Y2, TColor C
     if (Y2 == Y1)
         return;
     // 1. Colour channels.
-    const int R = RedOf(Color), G = GreenOf(Color), B = BlueOf(Color);
+    const int R = redOf(Color), G = greenOf(Color), B = blueOf(Color);
     // 2. Centre and radius, the radius from the horizontal extent.
     const int cx = (X1 + X2) / 2;
     const int cy = (Y1 + Y2) / 2;

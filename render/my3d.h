@@ -28,19 +28,19 @@ protected:
 };
 
 // Colour bytes
-inline int RedOf(TColor c)
+inline int redOf(TColor c)
 {
     return int(c & 0xFF);
 }
-inline int GreenOf(TColor c)
+inline int greenOf(TColor c)
 {
     return int((c >> 8) & 0xFF);
 }
-inline int BlueOf(TColor c)
+inline int blueOf(TColor c)
 {
     return int((c >> 16) & 0xFF);
 }
-inline TColor RGBColor(int r, int g, int b)
+inline TColor rgbColor(int r, int g, int b)
 {
     return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
 }

@@ -83,7 +83,7 @@ void paintSample(TCanvas& canvas, const TSampleScene& s)
     }
 }
 
-int SampleItemAt(int X, int Y, int P)
+int sampleItemAt(int X, int Y, int P)
 {
     // 1. The margins and the frame line.
     if (X < 14 || Y < 14 || X > BoardEnd || Y > BoardEnd)

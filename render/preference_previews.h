@@ -34,7 +34,7 @@ constexpr int SampleSide = 151;
 void paintSample(TCanvas& canvas, const TSampleScene& scene);
 
 // The colour item (0..6, see ColorItem) under the point (X, Y) of the sample.
-int SampleItemAt(int X, int Y, int P);
+int sampleItemAt(int X, int Y, int P);
 
 // Paints one initial-position thumbnail: variant 1 shows the user's pieces
 // on the top-left and bottom-right cells, variant 2 the reverse.

@@ -204,7 +204,7 @@ void paintAbout(QPainter& p)
 }
 }  // namespace
 
-QImage PaintToolImage(int index, int px)
+QImage paintToolImage(int index, int px)
 {
     QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -230,7 +230,7 @@ QImage PaintToolImage(int index, int px)
     return img;
 }
 
-QImage PaintProgramIcon(int px)
+QImage paintProgramIcon(int px)
 {
     QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

@@ -24,7 +24,7 @@ enum TToolImage {
 };
 
 // Picture `index` (a TToolImage) as a square image of `px` pixels with an alpha channel.
-QImage PaintToolImage(int index, int px);
+QImage paintToolImage(int index, int px);
 
 // The program's icon: a corner of a lit board with two pieces of each colour.
-QImage PaintProgramIcon(int px);
+QImage paintProgramIcon(int px);

@@ -21,7 +21,7 @@ TfrmAbout::TfrmAbout(QWidget* mainWindow) : QDialog(mainWindow)
     setWindowTitle(tr("About"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     // Panel1: a lowered outer bevel around a raised inner one.
     auto* outer = new QFrame(this);
@@ -36,14 +36,14 @@ TfrmAbout::TfrmAbout(QWidget* mainWindow) : QDialog(mainWindow)
     auto place = [](QWidget* w, int x, int y) { w->move(x - 1, y - 1); };
 
     auto* imgProgramIcon = new QLabel(Panel1);
-    imgProgramIcon->setPixmap(QPixmap::fromImage(PaintProgramIcon(32)));
+    imgProgramIcon->setPixmap(QPixmap::fromImage(paintProgramIcon(32)));
     imgProgramIcon->setGeometry(21, 25, 32, 32);
 
     lblProduct = new QLabel(tr("Logical game"), Panel1);
     place(lblProduct, 84, 16);
 
     lblProductName = new QLabel(tr("Velmo Reversi"), Panel1);
-    lblProductName->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 32, true));
+    lblProductName->setFont(pixelFont(QStringLiteral("Comic Sans MS"), 32, true));
     lblProductName->setGeometry(83, 31, 213, 45);
 
     lblVersion = new QLabel(tr("Version"), Panel1);

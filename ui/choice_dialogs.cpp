@@ -23,7 +23,7 @@ bool TOpenDialog::Execute(QWidget* parent)
     QFileDialog dialog(parent, Title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(NameFilters(Filter));
+    dialog.setNameFilters(nameFilters(Filter));
     if (!FileName.isEmpty()) {
         dialog.setDirectory(QFileInfo(FileName).absolutePath());
         dialog.selectFile(FileName);
@@ -34,7 +34,7 @@ bool TOpenDialog::Execute(QWidget* parent)
     return true;
 }
 
-QStringList NameFilters(const QString& filter)
+QStringList nameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;

@@ -37,4 +37,4 @@ public:
 // The file dialog's name filters for a "description|patterns|..." filter:
 // "Wave files (*.wav)|*.wav" gives "Wave files (*.wav) (*.wav)". The pattern
 // "*.*" stands for every file, also those without an extension.
-QStringList NameFilters(const QString& filter);
+QStringList nameFilters(const QString& filter);

@@ -7,7 +7,7 @@ const char* const CommandLineUsage = "Usage: reversi [--ini FILE]\n"
                                      "  --version    print the program's version and exit\n"
                                      "  --help       print this text and exit\n";
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+TCommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     TCommandLine result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -31,7 +31,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     return result;
 }
 
-std::vector<std::string> CommandLineArguments(int argc, const char* const argv[])
+std::vector<std::string> commandLineArguments(int argc, const char* const argv[])
 {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)

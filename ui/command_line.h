@@ -23,10 +23,10 @@ struct TCommandLine {
 // --version, --help or unknown argument decides; --ini takes the next
 // argument as its file (the last --ini wins). An --ini without a file is
 // an unknown option.
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+TCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The arguments after the program's name.
-std::vector<std::string> CommandLineArguments(int argc, const char* const argv[]);
+std::vector<std::string> commandLineArguments(int argc, const char* const argv[]);
 
 // The usage text that --help prints and an unknown option follows with.
 extern const char* const CommandLineUsage;

@@ -12,7 +12,7 @@ QString delayText(int milliseconds, const QString& separator)
     return QString::number(tenths / 10) + separator + QString::number(tenths % 10);
 }
 
-std::optional<int> DelayFromText(const QString& text, const QString& separator)
+std::optional<int> delayFromText(const QString& text, const QString& separator)
 {
     // 1. Sign, digits with at most one separator, an optional exponent.
     const QString sep = QRegularExpression::escape(separator);

@@ -14,4 +14,4 @@ QString delayText(int milliseconds, const QString& separator);
 // gives 250, "-1" gives -1000. Blanks around the number are allowed, and
 // an exponent ("1e-1"); anything else is not a number. Values beyond the
 // range of the dialog come back held to +-1000000000.
-std::optional<int> DelayFromText(const QString& text, const QString& separator);
+std::optional<int> delayFromText(const QString& text, const QString& separator);

@@ -1,12 +1,12 @@
 #include "ui/fonts.h"
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
 }
 
-QFont PixelFont(const QString& face, int pixels, bool bold)
+QFont pixelFont(const QString& face, int pixels, bool bold)
 {
     QFont font(face);
     font.setPixelSize(pixels);

@@ -8,7 +8,7 @@
 #include <QString>
 
 // Called once, right after the application object is made.
-void InstallFontSubstitutes();
+void installFontSubstitutes();
 
 // A face by name at a height in pixels.
-QFont PixelFont(const QString& face, int pixels, bool bold = false);
+QFont pixelFont(const QString& face, int pixels, bool bold = false);

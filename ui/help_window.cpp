@@ -23,7 +23,7 @@ QString notice(const QString& title, const QString& text)
 }
 }  // namespace
 
-std::optional<QString> ExtractHelpTopic(const QString& html, int context)
+std::optional<QString> extractHelpTopic(const QString& html, int context)
 {
     // A topic runs from its anchor to the next topic's anchor or the end of the body.
     auto it = topicAnchor().globalMatch(html);
@@ -117,7 +117,7 @@ void THelpWindow::show(int context, bool remember)
         trail.append(context);
         trailPos = int(trail.size()) - 1;
     }
-    if (const auto topic = ExtractHelpTopic(document, context))
+    if (const auto topic = extractHelpTopic(document, context))
         browser->setHtml(*topic);
     else
         browser->setHtml(

@@ -16,7 +16,7 @@ class QToolButton;
 
 // The HTML of topic `context` in the help document `html`, or nothing when
 // the document has no such topic.
-std::optional<QString> ExtractHelpTopic(const QString& html, int context);
+std::optional<QString> extractHelpTopic(const QString& html, int context);
 
 class THelpWindow : public QDialog {
     Q_OBJECT

@@ -21,7 +21,7 @@ QIcon programIcon()
 {
     QIcon icon;
     for (int px : {16, 32, 48, 256})
-        icon.addPixmap(QPixmap::fromImage(PaintProgramIcon(px)));
+        icon.addPixmap(QPixmap::fromImage(paintProgramIcon(px)));
     return icon;
 }
 
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     // --version and --help answer before the window system is asked for, so
     // they work without a display, unless an option the game does not know
     // comes first: that may be one of Qt's, which QApplication takes below.
-    const TCommandLine early = ParseCommandLine(CommandLineArguments(argc, argv));
+    const TCommandLine early = parseCommandLine(commandLineArguments(argc, argv));
     if (early.Action == TCommandLine::TAction::PrintVersion || early.Action == TCommandLine::TAction::PrintHelp)
         return answerCommandLine(early);
 
@@ -56,12 +56,12 @@ int main(int argc, char* argv[])
     //    desktop name and icon. Its help file is "Reversi.hlp" beside the
     //    executable, which the main window opens.
     QApplication application(argc, argv);
-    const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
+    const TCommandLine line = parseCommandLine(commandLineArguments(argc, argv));
     if (const int exitCode = answerCommandLine(line); exitCode >= 0)
         return exitCode;
     TMainWindowSetup setup;
     setup.IniFileName = line.IniFileName;
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral(ReversiProductName));
     QApplication::setApplicationVersion(QStringLiteral(ReversiFileVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmo-reversi"));
@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
 
     // 3. The Preferences dialog, hidden; the main window owns it, and it
     //    lives for the whole run and goes just before the main window.
-    CreateOptionsDialog(frmMain);
+    createOptionsDialog(frmMain);
     frmMain.show();
 
     // 4. The event loop runs until the main window has closed.

@@ -22,8 +22,8 @@ namespace {
 QIcon toolIcon(int index)
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(PaintToolImage(index, 16)));
-    icon.addPixmap(QPixmap::fromImage(PaintToolImage(index, 32)));
+    icon.addPixmap(QPixmap::fromImage(paintToolImage(index, 16)));
+    icon.addPixmap(QPixmap::fromImage(paintToolImage(index, 32)));
     return icon;
 }
 

@@ -197,7 +197,7 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     setWindowTitle(ApplicationTitle);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     const QFont menuFont = menuBar()->font();
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 15));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 15));
     menuBar()->setFont(menuFont);
     fitStatusPanels();
 

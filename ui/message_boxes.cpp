@@ -29,7 +29,7 @@ void makeModal(QMessageBox& box)
 
 }  // namespace
 
-QString BoxText(const QString& text)
+QString boxText(const QString& text)
 {
     QString shown;
     shown.reserve(text.size());
@@ -67,14 +67,14 @@ QWidget* TQtMessageBoxes::boxParent() const
 
 void TQtMessageBoxes::ShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, BoxText(text), QMessageBox::Ok, boxParent());
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, boxText(text), QMessageBox::Ok, boxParent());
     makeModal(box);
     box.exec();
 }
 
 bool TQtMessageBoxes::Confirm(const QString& text, int helpTopic)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle, BoxText(text), QMessageBox::NoButton, boxParent());
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, boxText(text), QMessageBox::NoButton, boxParent());
     // Enter answers Yes, as the first button of a question; Escape answers No.
     box.setDefaultButton(box.addButton(QMessageBox::Yes));
     box.setEscapeButton(box.addButton(QMessageBox::No));
@@ -86,7 +86,7 @@ bool TQtMessageBoxes::Confirm(const QString& text, int helpTopic)
 
 void TQtMessageBoxes::Inform(const QString& text, int helpTopic)
 {
-    QMessageBox box(QMessageBox::Information, ApplicationTitle, BoxText(text), QMessageBox::Ok, boxParent());
+    QMessageBox box(QMessageBox::Information, ApplicationTitle, boxText(text), QMessageBox::Ok, boxParent());
     addHelpButton(box, helpTopic, m_helpViewer);
     makeModal(box);
     box.exec();

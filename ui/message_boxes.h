@@ -27,7 +27,7 @@ inline constexpr const char* ApplicationTitle = "Velmo Reversi";
 
 // The text as a box shows it: a carriage return and a line feed together,
 // in either order, are one line break, and so is either of them alone.
-QString BoxText(const QString& text);
+QString boxText(const QString& text);
 
 class TMessageBoxes {
 public:

@@ -109,7 +109,7 @@ void TfrmOptions::pbSamplePaint(QPainter& painter)
 
 void TfrmOptions::pbSampleMouseDown(int X, int Y)
 {
-    SelectColorItem(SampleItemAt(X, Y, rbtnInitPos1->isChecked() ? 1 : 0));
+    SelectColorItem(sampleItemAt(X, Y, rbtnInitPos1->isChecked() ? 1 : 0));
 }
 
 void TfrmOptions::SelectColorItem(int Index)

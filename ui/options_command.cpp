@@ -43,7 +43,7 @@ void TfrmMain::mnOptionsClick()
     m_optionsDialog->activateWindow();
 }
 
-void ConnectPreferencesCommand(TfrmMain& frmMain)
+void connectPreferencesCommand(TfrmMain& frmMain)
 {
     QObject::connect(frmMain.mnOptions, &QAction::triggered, &frmMain, &TfrmMain::mnOptionsClick, Qt::UniqueConnection);
     if (!frmMain.findChild<QObject*>(TStatusBarDoubleClick::Name, Qt::FindDirectChildrenOnly))

@@ -55,7 +55,7 @@ void TfrmOptions::spinDelayDownClick()
 void TfrmOptions::edtDelayExit()
 {
     const QString text = edtDelay->text();
-    if (const std::optional<int> ms = DelayFromText(text, decimalSeparator()))
+    if (const std::optional<int> ms = delayFromText(text, decimalSeparator()))
         SetDelay(*ms);
     else
         m_main.MessageBoxes().ShowMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text));

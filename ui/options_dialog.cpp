@@ -38,7 +38,7 @@ TfrmOptions::TfrmOptions(TfrmMain& frmMain)
       m_main(frmMain)
 {
     setWindowTitle(QStringLiteral("Preferences"));
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), DialogFontPixels));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), DialogFontPixels));
     setModal(false);
     setFixedSize(ClientWidth, ClientHeight);
     HelpViewer = [this](int Context) { m_main.OpenHelp(Context); };
@@ -72,10 +72,10 @@ int TfrmOptions::LevelMaximum() const
     return LevelBar->maximum();
 }
 
-TfrmOptions* CreateOptionsDialog(TfrmMain& frmMain)
+TfrmOptions* createOptionsDialog(TfrmMain& frmMain)
 {
     auto* dialog = new TfrmOptions(frmMain);  // a child of the window, which deletes it
-    ConnectPreferencesCommand(frmMain);
+    connectPreferencesCommand(frmMain);
     return dialog;
 }
 

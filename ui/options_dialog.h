@@ -211,8 +211,8 @@ private:
 // Creates the Preferences dialog, hidden, for the main window and connects
 // the window's Preferences command to it; call it right after the window is
 // made. The window owns the dialog and destroys it first when it goes.
-TfrmOptions* CreateOptionsDialog(TfrmMain& frmMain);
+TfrmOptions* createOptionsDialog(TfrmMain& frmMain);
 
 // The menu item and toolbar button "Preferences" and a double click on the
 // status bar run TfrmMain::mnOptionsClick; connecting twice changes nothing.
-void ConnectPreferencesCommand(TfrmMain& frmMain);
+void connectPreferencesCommand(TfrmMain& frmMain);

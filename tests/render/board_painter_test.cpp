@@ -123,8 +123,8 @@ TEST_F(BoardPainterTest, LitPieceHasAShadowToTheLowerRightAndNoOutline)
     EXPECT_EQ(countInCell(4, 4, Colors.ChipBorder), 0);
     // The piece is its shaded image; lit from the upper left.
     EXPECT_EQ(inCell(4, 4, 19, 18), fromQRgb(pieces[ComputerPieceImage].pixel(19, 18)));
-    EXPECT_GT(GreenOf(inCell(4, 4, 12, 11)), GreenOf(inCell(4, 4, 26, 25)));
-    EXPECT_EQ(BlueOf(inCell(5, 4, 18, 17)), BlueOf(ShadeColor(Colors.Human, 0.6f * LightK)));
+    EXPECT_GT(greenOf(inCell(4, 4, 12, 11)), greenOf(inCell(4, 4, 26, 25)));
+    EXPECT_EQ(blueOf(inCell(5, 4, 18, 17)), blueOf(ShadeColor(Colors.Human, 0.6f * LightK)));
 }
 
 TEST_F(BoardPainterTest, FlatPieceHasAnOutlineAndNoShadow)
@@ -176,7 +176,7 @@ TEST_F(BoardPainterTest, CellMarksSitInTheMargins)
         int n = 0;
         for (int y = p.Y - 6; y <= p.Y + 6; ++y)
             for (int x = p.X - 6; x <= p.X + 6; ++x)
-                n += GreenOf(at(x, y)) < 0x50;
+                n += greenOf(at(x, y)) < 0x50;
         return n;
     };
     const TFieldLayout& f = scene.Layout;

@@ -17,7 +17,7 @@ struct ShadeRow {
 
 TColor rgb(int r, int g, int b)
 {
-    return RGBColor(r, g, b);
+    return rgbColor(r, g, b);
 }
 
 const ShadeRow ShadeRows[] = {
@@ -42,7 +42,7 @@ TEST_P(ShadeColorTable, GivesTheTableColour)
 {
     const ShadeRow& row = GetParam();
     EXPECT_EQ(ShadeColor(row.In, row.Factor), row.Out);
-    EXPECT_EQ(ShadeRGB(RedOf(row.In), GreenOf(row.In), BlueOf(row.In), row.Factor), row.Out);
+    EXPECT_EQ(ShadeRGB(redOf(row.In), greenOf(row.In), blueOf(row.In), row.Factor), row.Out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colors, ShadeColorTable, ::testing::ValuesIn(ShadeRows));
@@ -60,8 +60,8 @@ TEST(ShadeAlongDiameter, CentreIsLitAndEndsAreUnchanged)
     for (int pos : {20, 80, 10, 95})
         EXPECT_EQ(ShadeAlongDiameter(pos, 20, 80, red, 0.0f, 0.6f), red) << pos;
     // The left side faces the light, the right side turns away from it.
-    EXPECT_GT(GreenOf(ShadeAlongDiameter(35, 20, 80, red, 0.0f, 0.6f)), 88);
-    EXPECT_LT(RedOf(ShadeAlongDiameter(75, 20, 80, red, 0.0f, 0.6f)), 255);
+    EXPECT_GT(greenOf(ShadeAlongDiameter(35, 20, 80, red, 0.0f, 0.6f)), 88);
+    EXPECT_LT(redOf(ShadeAlongDiameter(75, 20, 80, red, 0.0f, 0.6f)), 255);
 }
 
 // Records every pixel written.

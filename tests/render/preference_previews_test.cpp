@@ -27,8 +27,8 @@ class SampleClickTest : public ::testing::TestWithParam<ClickRow> {};
 TEST_P(SampleClickTest, SelectsTheItemUnderThePoint)
 {
     const ClickRow& row = GetParam();
-    EXPECT_EQ(SampleItemAt(row.X, row.Y, 1), row.ItemP1) << row.X << "," << row.Y;
-    EXPECT_EQ(SampleItemAt(row.X, row.Y, 0), row.ItemP0) << row.X << "," << row.Y;
+    EXPECT_EQ(sampleItemAt(row.X, row.Y, 1), row.ItemP1) << row.X << "," << row.Y;
+    EXPECT_EQ(sampleItemAt(row.X, row.Y, 0), row.ItemP0) << row.X << "," << row.Y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, SampleClickTest,
@@ -64,7 +64,7 @@ TEST(SampleClick, PieceClicksFollowThePaintedColours)
         for (int c = 2; c <= 3; ++c)
             for (int r = 2; r <= 3; ++r) {
                 const int x = 30 * c - 5, y = 30 * r - 5;
-                const int item = SampleItemAt(x, y, p);
+                const int item = sampleItemAt(x, y, p);
                 ASSERT_TRUE(item == 0 || item == 1);
                 EXPECT_EQ(fromQRgb(image.pixel(x, y)), item == 0 ? Colors.Computer : Colors.Human);
             }
@@ -135,8 +135,8 @@ TEST_F(SamplePaintTest, GridMarksAndLighting)
     EXPECT_EQ(count(47, 47, 74, 74, Colors.ChipBorder), 0);
     EXPECT_NE(at(60, 60), Colors.Computer);
     const TColor upperLeft = at(53, 53), lowerRight = at(67, 67);
-    EXPECT_GT(RedOf(upperLeft) + GreenOf(upperLeft) + BlueOf(upperLeft),
-              RedOf(lowerRight) + GreenOf(lowerRight) + BlueOf(lowerRight));
+    EXPECT_GT(redOf(upperLeft) + greenOf(upperLeft) + blueOf(upperLeft),
+              redOf(lowerRight) + greenOf(lowerRight) + blueOf(lowerRight));
 }
 
 // The thumbnails' cell rectangles (0,0)-(29,29), (28,0)-(57,29), (0,28)-(29,57),

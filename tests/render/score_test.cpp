@@ -93,7 +93,7 @@ TEST_F(ScorePaint, LitBarsAreShadedWithoutOutline)
     EXPECT_EQ(countColumn(44, Border), 0);
     EXPECT_EQ(at(44, 30), ShadeAlongDiameter(44, 17, 72, Computer, 0.0f, 0.6f));
     // Lit from the left: the left part of the body is lighter than the right.
-    EXPECT_GT(GreenOf(at(25, 40)), GreenOf(at(65, 40)));
+    EXPECT_GT(greenOf(at(25, 40)), greenOf(at(65, 40)));
     EXPECT_EQ(at(133, 1), ShadeAlongDiameter(133, 107, 160, Human, 0.0f, 0.6f));  // top face
     EXPECT_NE(at(133, 20), Background);
 }

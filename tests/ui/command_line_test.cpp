@@ -24,7 +24,7 @@ class TCommandLineTest : public ::testing::TestWithParam<TLineRow> {};
 TEST_P(TCommandLineTest, ReadsTheGamesOwnOptionsInOrder)
 {
     const TLineRow& row = GetParam();
-    const TCommandLine line = ParseCommandLine(row.Arguments);
+    const TCommandLine line = parseCommandLine(row.Arguments);
     EXPECT_EQ(line.Action, row.Action);
     EXPECT_EQ(line.IniFileName, row.IniFileName);
     EXPECT_EQ(line.UnknownOption, row.UnknownOption);

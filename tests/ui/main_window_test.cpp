@@ -339,7 +339,7 @@ TEST(HelpFile, HasATopicForEveryContextTheGameOpens)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
     for (int context : AllHelpTopics) {
-        const auto topic = ExtractHelpTopic(html, context);
+        const auto topic = extractHelpTopic(html, context);
         ASSERT_TRUE(topic.has_value()) << context;
         EXPECT_TRUE(topic->contains(QStringLiteral("<h1>"))) << context;
     }
@@ -347,7 +347,7 @@ TEST(HelpFile, HasATopicForEveryContextTheGameOpens)
     QRegularExpression link(QStringLiteral(R"re(href="#(\d+)")re"));
     for (auto it = link.globalMatch(html); it.hasNext();) {
         const int target = it.next().captured(1).toInt();
-        EXPECT_TRUE(ExtractHelpTopic(html, target).has_value()) << target;
+        EXPECT_TRUE(extractHelpTopic(html, target).has_value()) << target;
     }
 }
 

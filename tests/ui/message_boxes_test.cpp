@@ -86,7 +86,7 @@ class TBoxTextTest : public ::testing::TestWithParam<TBreakRow> {};
 
 TEST_P(TBoxTextTest, ShowsOneLineBreakForEachPair)
 {
-    EXPECT_EQ(BoxText(QString::fromLatin1(GetParam().Text)).toStdString(), GetParam().Shown);
+    EXPECT_EQ(boxText(QString::fromLatin1(GetParam().Text)).toStdString(), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, TBoxTextTest,

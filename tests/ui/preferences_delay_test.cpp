@@ -26,7 +26,7 @@ class TDelayFromTextTest : public ::testing::TestWithParam<TDelayTextRow> {};
 TEST_P(TDelayFromTextTest, ReadsSecondsAsMilliseconds)
 {
     const TDelayTextRow& row = GetParam();
-    EXPECT_EQ(DelayFromText(QString::fromUtf8(row.Text), QString::fromUtf8(row.Separator)), row.Milliseconds)
+    EXPECT_EQ(delayFromText(QString::fromUtf8(row.Text), QString::fromUtf8(row.Separator)), row.Milliseconds)
         << row.Text;
 }
 

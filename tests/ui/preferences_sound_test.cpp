@@ -171,7 +171,7 @@ namespace {
 
 TEST(OpenDialogFilter, EachTypeKeepsItsDescriptionAndPatterns)
 {
-    EXPECT_EQ(NameFilters("Sound files (*.wav and *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|MIDI files "
+    EXPECT_EQ(nameFilters("Sound files (*.wav and *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|MIDI files "
                           "(*.mid)|*.mid|All files|*.*"),
               QStringList({"Sound files (*.wav and *.mid) (*.wav *.mid)", "Wave files (*.wav) (*.wav)",
                            "MIDI files (*.mid) (*.mid)", "All files (*)"}));
@@ -180,7 +180,7 @@ TEST(OpenDialogFilter, EachTypeKeepsItsDescriptionAndPatterns)
 TEST_F(TPreferencesTest, OpenDialogHasTheFourSoundFileTypes)
 {
     Start();
-    EXPECT_EQ(NameFilters(Preferences->OpenDialog.Filter).size(), 4);
+    EXPECT_EQ(nameFilters(Preferences->OpenDialog.Filter).size(), 4);
     EXPECT_TRUE(Preferences->OpenDialog.Filter.startsWith("Sound files (*.wav and *.mid)|*.wav;*.mid|"));
 }
 

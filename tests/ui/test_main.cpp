@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     QApplication::setQuitOnLastWindowClosed(false);  // tests close windows on purpose
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -68,7 +68,7 @@ void TWindowTest::StartWithIni(const std::string& iniText)
     setup.Today = Today;
     Window.reset();
     Window = std::make_unique<TfrmMain>(setup);
-    Preferences = CreateOptionsDialog(*Window);
+    Preferences = createOptionsDialog(*Window);
 }
 
 void TWindowTest::SetBoard(const std::vector<std::string>& rows)
