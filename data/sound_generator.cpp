@@ -20,7 +20,7 @@ constexpr double Pi = 3.14159265358979323846;
 using Samples = std::vector<double>;
 
 // A fixed noise source, so every build writes the same files.
-class Noise {
+class TNoise {
 public:
     double Next()
     {
@@ -42,7 +42,7 @@ int count(double seconds)
 Samples click(double pitch, double seconds)
 {
     Samples out(count(seconds));
-    Noise source;
+    TNoise source;
     double smoothed = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
