@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-QRect CentredSquare(const QRect& area)
+QRect centredSquare(const QRect& area)
 {
     const int side = std::min(area.width(), area.height());
     return {area.x() + (area.width() - side) / 2, area.y() + (area.height() - side) / 2, side, side};
@@ -51,5 +51,5 @@ void TBoardLayout::setGeometry(const QRect& rect)
     if (!m_item)
         return;
     const QRect area = contentsRect();
-    m_item->setGeometry(m_square && m_square() ? CentredSquare(area) : area);
+    m_item->setGeometry(m_square && m_square() ? centredSquare(area) : area);
 }

@@ -11,7 +11,7 @@
 #include <functional>
 
 // The largest square inside `area`, centred in it.
-QRect CentredSquare(const QRect& area);
+QRect centredSquare(const QRect& area);
 
 class TBoardLayout : public QLayout {
 public:

@@ -51,7 +51,7 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     scene.Colors = {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder],
                     colors[ColorItem::Cell1],    colors[ColorItem::Cell2], colors[ColorItem::Grid],
                     colors[ColorItem::Frame]};
-    scene.Background = WindowColor(panGameField);
+    scene.Background = windowColor(panGameField);
     scene.CellMarks = m_options->CellMarks;
     scene.LightEffect = m_options->LightEffect;
     scene.FieldGrid = m_options->FieldGrid;

@@ -174,7 +174,7 @@ void TfrmMain::UpdatePanels()
         panRight->setVisible(wanted);
         layOutPanels();  // the window's minimum width follows the column at once
         if (!sizeHeldByWindowManager())
-            resize(FittedWindowWidth(target, frameGeometry(), width(), freeScreenArea()), height());
+            resize(fittedWindowWidth(target, frameGeometry(), width(), freeScreenArea()), height());
     }
     // 2. Toolbar and status bar.
     mnToolbar->setChecked(o.ToolBar);
@@ -223,7 +223,7 @@ void TfrmMain::SquareGameField()
     if (std::exchange(m_sizeWasHeld, false))
         return;
     const int wanted = panGameField->width() + height() - panGameField->height();
-    const int h = FittedWindowHeight(wanted, frameGeometry(), height(), freeScreenArea());
+    const int h = fittedWindowHeight(wanted, frameGeometry(), height(), freeScreenArea());
     if (h == height())
         return;
     // A window manager that keeps its own height puts the window back where
@@ -241,7 +241,7 @@ bool TfrmMain::sizeHeldByWindowManager() const
         return true;
     // Tiled beside another window or maximised only vertically, unless the
     // square rule itself made the window that tall.
-    return height() != m_squaredHeight && FillsFreeHeight(frameGeometry(), freeScreenArea());
+    return height() != m_squaredHeight && fillsFreeHeight(frameGeometry(), freeScreenArea());
 }
 
 QRect TfrmMain::freeScreenArea() const

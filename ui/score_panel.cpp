@@ -131,7 +131,7 @@ void TfrmMain::pbScorePaint(QPainter& target)
     scene.ComputerCount = ComputerCount;
     scene.UserCount = UserCount;
     scene.ScoreScale = ScoreScale;
-    scene.Background = WindowColor(panScore);
+    scene.Background = windowColor(panScore);
     scene.Computer = colors[ColorItem::Computer];
     scene.Human = colors[ColorItem::Human];
     scene.ChipBorder = colors[ColorItem::ChipBorder];
@@ -172,7 +172,7 @@ void TfrmMain::AnimateSmile(TPaintBox* Box)
     // Four frames and the wipe, each shown at once; the window waits between
     // them without taking events, as the face's little show requires.
     QImage face = makeCanvasImage(Box->width(), Box->height());
-    const TColor background = WindowColor(Box->parentWidget());
+    const TColor background = windowColor(Box->parentWidget());
     TCanvas canvas(face);
     canvas.setBrushColor(background);
     canvas.fillRect(0, 0, face.width(), face.height());

@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 
-inline TColor WindowColor(const QWidget* widget)
+inline TColor windowColor(const QWidget* widget)
 {
     return fromQRgb(widget->palette().color(QPalette::Window).rgb());
 }

@@ -18,21 +18,21 @@ int fitted(int wanted, int frameStart, int frameSize, int inner, int areaStart, 
 
 }  // namespace
 
-int FittedWindowHeight(int wanted, const QRect& frame, int height, const QRect& available)
+int fittedWindowHeight(int wanted, const QRect& frame, int height, const QRect& available)
 {
     if (available.isEmpty())
         return wanted;
     return fitted(wanted, frame.y(), frame.height(), height, available.y(), available.height());
 }
 
-int FittedWindowWidth(int wanted, const QRect& frame, int width, const QRect& available)
+int fittedWindowWidth(int wanted, const QRect& frame, int width, const QRect& available)
 {
     if (available.isEmpty())
         return wanted;
     return fitted(wanted, frame.x(), frame.width(), width, available.x(), available.width());
 }
 
-bool FillsFreeHeight(const QRect& frame, const QRect& available)
+bool fillsFreeHeight(const QRect& frame, const QRect& available)
 {
     return !available.isEmpty() && frame.height() >= available.height();
 }

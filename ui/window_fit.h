@@ -13,11 +13,11 @@
 // is the window's frame on the screen (title bar and borders included),
 // `height` the window's inner height and `available` the screen's free area.
 // An empty area puts no limit.
-int FittedWindowHeight(int wanted, const QRect& frame, int height, const QRect& available);
+int fittedWindowHeight(int wanted, const QRect& frame, int height, const QRect& available);
 
 // The same for a width the window asks for itself.
-int FittedWindowWidth(int wanted, const QRect& frame, int width, const QRect& available);
+int fittedWindowWidth(int wanted, const QRect& frame, int width, const QRect& available);
 
 // The frame is as tall as the screen's free area. Only its height counts:
 // the window hears of a new size before it hears of the frame's new place.
-bool FillsFreeHeight(const QRect& frame, const QRect& available);
+bool fillsFreeHeight(const QRect& frame, const QRect& available);

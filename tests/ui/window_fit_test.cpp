@@ -34,7 +34,7 @@ class TFittedHeightTest : public ::testing::TestWithParam<HeightRow> {};
 TEST_P(TFittedHeightTest, KeepsTheFrameInsideTheFreeArea)
 {
     const HeightRow& c = GetParam();
-    EXPECT_EQ(FittedWindowHeight(c.Wanted, c.Frame, c.Height, FreeArea), c.Fitted);
+    EXPECT_EQ(fittedWindowHeight(c.Wanted, c.Frame, c.Height, FreeArea), c.Fitted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,22 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
 // Widths along the same rule: a frame of 10 around the window.
 TEST(FittedWidth, KeepsTheFrameInsideTheFreeArea)
 {
-    EXPECT_EQ(FittedWindowWidth(600, QRect(100, 100, 510, 430), 500, FreeArea), 600);
-    EXPECT_EQ(FittedWindowWidth(900, QRect(100, 100, 510, 430), 500, FreeArea), 1000 - 100 - 10);
-    EXPECT_EQ(FittedWindowWidth(1200, QRect(-50, 100, 510, 430), 500, FreeArea), 1000 - 10);
+    EXPECT_EQ(fittedWindowWidth(600, QRect(100, 100, 510, 430), 500, FreeArea), 600);
+    EXPECT_EQ(fittedWindowWidth(900, QRect(100, 100, 510, 430), 500, FreeArea), 1000 - 100 - 10);
+    EXPECT_EQ(fittedWindowWidth(1200, QRect(-50, 100, 510, 430), 500, FreeArea), 1000 - 10);
 }
 
 TEST(FittedHeight, NoScreenPutsNoLimit)
 {
-    EXPECT_EQ(FittedWindowHeight(5000, QRect(0, 0, 600, 430), 400, QRect()), 5000);
-    EXPECT_FALSE(FillsFreeHeight(QRect(0, 0, 600, 5000), QRect()));
+    EXPECT_EQ(fittedWindowHeight(5000, QRect(0, 0, 600, 430), 400, QRect()), 5000);
+    EXPECT_FALSE(fillsFreeHeight(QRect(0, 0, 600, 5000), QRect()));
 }
 
 TEST(FillsFreeHeight, OnlyTheFrameHeightCounts)
 {
-    EXPECT_TRUE(FillsFreeHeight(QRect(10, 40, 600, 700), FreeArea));
-    EXPECT_TRUE(FillsFreeHeight(QRect(10, 300, 600, 700), FreeArea));  // its place not yet known
-    EXPECT_FALSE(FillsFreeHeight(QRect(10, 40, 600, 699), FreeArea));
+    EXPECT_TRUE(fillsFreeHeight(QRect(10, 40, 600, 700), FreeArea));
+    EXPECT_TRUE(fillsFreeHeight(QRect(10, 300, 600, 700), FreeArea));  // its place not yet known
+    EXPECT_FALSE(fillsFreeHeight(QRect(10, 40, 600, 699), FreeArea));
 }
 
 class TWindowFitTest : public TWindowTest {
