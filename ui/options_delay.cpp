@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int MaxDelayMs = MaxDelay;
 constexpr int DelayStepMs = 100;
 
 QString decimalSeparator()
@@ -38,7 +37,7 @@ QString decimalSeparator()
 
 void TfrmOptions::SetDelay(int Milliseconds)
 {
-    DelayMs = std::clamp(Milliseconds, 0, MaxDelayMs);
+    DelayMs = std::clamp(Milliseconds, 0, MaxDelay);
     edtDelay->setText(delayText(DelayMs, decimalSeparator()));
 }
 
