@@ -251,7 +251,7 @@ REVERSI_VECTOR_TARGET inline std::uint64_t VectorMoves(std::uint64_t p, std::uin
 }
 #else
 // No vector instructions here: the plain ways stand in, and
-// HasVectorInstructions keeps the search from asking for them.
+// ProcessorHasVectorInstructions keeps the search from asking for them.
 inline std::uint64_t VectorFlips(int square, std::uint64_t p, std::uint64_t o)
 {
     return Flips(square, p, o);
@@ -262,12 +262,6 @@ inline std::uint64_t VectorMoves(std::uint64_t p, std::uint64_t o)
     return Moves(p, o);
 }
 #endif
-
-// Whether this processor runs VectorFlips and VectorMoves.
-inline bool HasVectorInstructions()
-{
-    return ProcessorHasVectorInstructions();
-}
 
 // The cells next to any cell of b.
 inline std::uint64_t Neighbours(std::uint64_t b)
@@ -288,7 +282,7 @@ inline constexpr std::uint64_t MoveGroups[4] = {CornerCells, EdgeCells & ~Corner
 
 inline void TBitBoard::AllowVector(bool allowed)
 {
-    m_vector = allowed && BitBoardCells::HasVectorInstructions();
+    m_vector = allowed && ProcessorHasVectorInstructions();
 }
 
 inline void TBitBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,

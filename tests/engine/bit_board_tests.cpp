@@ -59,13 +59,13 @@ TEST(BitBoardMoves, BothWaysAgreeWithAWalk)
                 moves |= std::uint64_t(1) << square;
             const std::uint64_t expected = WalkedFlips(square, p, o);
             ASSERT_EQ(BitBoardCells::Flips(square, p, o), expected) << square << " " << p << " " << o;
-            if (BitBoardCells::HasVectorInstructions()) {
+            if (ProcessorHasVectorInstructions()) {
                 ASSERT_EQ(BitBoardCells::VectorFlips(square, p, o), expected) << square << " " << p << " " << o;
             }
             ++checked;
         }
         ASSERT_EQ(BitBoardCells::Moves(p, o), moves) << p << " " << o;
-        if (BitBoardCells::HasVectorInstructions()) {
+        if (ProcessorHasVectorInstructions()) {
             ASSERT_EQ(BitBoardCells::VectorMoves(p, o), moves) << p << " " << o;
         }
     }
