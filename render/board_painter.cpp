@@ -81,7 +81,7 @@ void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
     if (side != 0) {
         if (s.LightEffect) {
             setShadowColors(c, cell);
-            DrawEllipse(c, pieceShadowBox(f, column, row));
+            drawEllipse(c, pieceShadowBox(f, column, row));
         }
         c.drawMasked(o.X, o.Y, (*s.Pieces)[side == ComputerPiece ? ComputerPieceImage : UserPieceImage]);
     }
@@ -89,7 +89,7 @@ void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
     if (s.MoveHint && s.HintsVisible && s.IsUserMoveLegal(column, row)) {
         if (s.LightEffect) {
             setShadowColors(c, cell);
-            DrawEllipse(c, hintShadowBox(f, column, row));
+            drawEllipse(c, hintShadowBox(f, column, row));
         }
         c.drawMasked(o.X, o.Y, (*s.Pieces)[HintImage]);
     }

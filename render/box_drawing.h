@@ -4,7 +4,7 @@
 #include "canvas.h"
 #include "field_layout.h"
 
-inline void DrawEllipse(TCanvas& canvas, const TPixelBox& box)
+inline void drawEllipse(TCanvas& canvas, const TPixelBox& box)
 {
     canvas.ellipse(box.X1, box.Y1, box.X2, box.Y2);
 }

@@ -46,7 +46,7 @@ TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColors& colors,
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
     cut.setPenColor(BlackColor);
-    DrawEllipse(cut, pieceBox(f, g));
+    drawEllipse(cut, pieceBox(f, g));
 
     // 3. The computer's and the user's piece.
     const TColor pieceColors[2] = {colors.Computer, colors.Human};
@@ -56,7 +56,7 @@ TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColors& colors,
         } else {
             draw.setBrushColor(pieceColors[i]);
             draw.setPenColor(colors.ChipBorder);
-            DrawEllipse(draw, pieceBox(f, g));
+            drawEllipse(draw, pieceBox(f, g));
         }
         result.Images[size_t(i)] = masked(image, mask);
     }
@@ -65,13 +65,13 @@ TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColors& colors,
     cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
-    DrawEllipse(cut, hintBox(f));
+    drawEllipse(cut, hintBox(f));
     if (light) {
         shadedDisc(draw, shadedHintBox(f), colors.Human);
     } else {
         draw.setBrushColor(colors.Human);
         draw.setPenColor(colors.ChipBorder);
-        DrawEllipse(draw, hintBox(f));
+        drawEllipse(draw, hintBox(f));
     }
     result.Images[HintImage] = masked(image, mask);
 
@@ -79,13 +79,13 @@ TPieceImages buildPieceImages(const TFieldLayout& f, const TPieceColors& colors,
     cut.setBrushColor(WhiteColor);
     cut.fillRect(0, 0, cut.width(), cut.height());
     cut.setBrushColor(BlackColor);
-    DrawEllipse(cut, cursorOuterBox(f, g));
+    drawEllipse(cut, cursorOuterBox(f, g));
     cut.setBrushColor(WhiteColor);
-    DrawEllipse(cut, cursorInnerBox(f, g));
+    drawEllipse(cut, cursorInnerBox(f, g));
     draw.setBrushColor(colors.Human);
     draw.setPenColor(colors.ChipBorder);
-    DrawEllipse(draw, cursorOuterBox(f, g));
-    DrawEllipse(draw, cursorInnerBox(f, g));
+    drawEllipse(draw, cursorOuterBox(f, g));
+    drawEllipse(draw, cursorInnerBox(f, g));
     result.Images[CursorImage] = masked(image, mask);
     return result;
 }
