@@ -19,3 +19,13 @@ std::string delayText(double seconds, const std::string& decimalSeparator)
         text += *c == '.' ? decimalSeparator : std::string(1, *c);
     return text;
 }
+
+std::string scoreText(int computerCount, int userCount)
+{
+    return std::to_string(computerCount) + ":" + std::to_string(userCount);
+}
+
+std::string levelStatusText(const std::string& levelText)
+{
+    return "Level: " + levelText;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The words of the game flow: the questions and notices it shows and the
-// comments it writes into the first panel of the status bar.
+// The words of the game flow: the questions and notices it shows, the
+// comments it writes into the first panel of the status bar and the score
+// and level of the last two.
 
 #include <string>
 
@@ -12,6 +13,12 @@ inline constexpr const char* ComputerThinkingText = "Computer is thinking...";
 std::string illegalMoveText(int column, int row);
 // "Delay: 0.3", seconds with one digit after the user's decimal separator.
 std::string delayText(double seconds, const std::string& decimalSeparator);
+
+// Status panels 2 and 3: what they show, and what they are made wide enough for
+// "40:24", the computer's count first.
+std::string scoreText(int computerCount, int userCount);
+// "Level: -3 (losing)", around the text the settings give the level.
+std::string levelStatusText(const std::string& levelText);
 
 // Questions and notices
 inline constexpr const char* PassInsteadQuestion =

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "options.h"
+#include "play/game_texts.h"
 #include "reversi.h"
 #include "ui/message_boxes.h"
 
@@ -68,8 +69,8 @@ std::string TfrmMain::FieldSizeInPlayText() const
 void TfrmMain::ShowStatus()
 {
     m_statusPanels[1]->setText(QString::fromStdString(FieldSizeInPlayText()));
-    m_statusPanels[2]->setText(QStringLiteral("%1:%2").arg(ComputerCount).arg(UserCount));
-    m_statusPanels[3]->setText(QString::fromStdString("Level: " + m_options->CurrentLevelText()));
+    m_statusPanels[2]->setText(QString::fromStdString(scoreText(ComputerCount, UserCount)));
+    m_statusPanels[3]->setText(QString::fromStdString(levelStatusText(m_options->CurrentLevelText())));
 }
 
 QString TfrmMain::StatusText(int panel) const

@@ -65,10 +65,10 @@ std::array<std::vector<std::string>, 4> statusPanelTexts()
                 GameIsOverText};
     for (int side = MinFieldSize; side <= MaxFieldSize; ++side)
         texts[1].push_back(TOptions::FieldSizeText(side));
-    const std::string half = std::to_string(MaxFieldSize * MaxFieldSize / 2);
-    texts[2].push_back(half + ":" + half);
+    const int half = MaxFieldSize * MaxFieldSize / 2;
+    texts[2].push_back(scoreText(half, half));
     for (int level = MinLevel; level <= MaxLevel; ++level)
-        texts[3].push_back("Level: " + TOptions::LevelText(level));
+        texts[3].push_back(levelStatusText(TOptions::LevelText(level)));
     return texts;
 }
 
