@@ -45,12 +45,6 @@ const TSound* TSoundCache::Find(const std::string& name, const struct stat& info
 
 const TSound& TSoundCache::Add(const std::string& name, const struct stat& info, TSound sound)
 {
-    const auto old =
-        std::find_if(m_entries.begin(), m_entries.end(), [&name](const TEntry& kept) { return kept.Name == name; });
-    if (old != m_entries.end()) {
-        Free(*old);
-        m_entries.erase(old);
-    }
     m_entries.push_back(TEntry{name, StampOf(info), sound, ++m_clock});
     Trim();
     return m_entries.back().Sound;

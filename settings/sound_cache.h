@@ -35,9 +35,10 @@ public:
     // The sound kept for the file as Info shows it now, or null. A sound kept
     // for an earlier state of the file is freed.
     const TSound* Find(const std::string& name, const struct stat& info);
-    // Keeps a sound just read from the file that Info describes. Frees the
-    // least recently used sounds beyond the bounds, never the one added; none
-    // of them may be playing.
+    // Keeps a sound just read from the file that Info describes, after Find
+    // has found none for it (and so dropped any kept for its earlier state).
+    // Frees the least recently used sounds beyond the bounds, never the one
+    // added; none of them may be playing.
     const TSound& Add(const std::string& name, const struct stat& info, TSound sound);
     // Frees every sound.
     void Clear();
