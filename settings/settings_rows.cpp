@@ -7,7 +7,6 @@ namespace {
 
 using TDefault = std::function<TSettingValue(int colourDepth)>;
 
-// The file holds a colour as the signed integer of its bits.
 TSettingValue toValue(std::int32_t value)
 {
     return TSettingValue(std::in_place_type<std::int32_t>, value);
@@ -20,6 +19,7 @@ TSettingValue toValue(const std::string& value)
 {
     return TSettingValue(std::in_place_type<std::string>, value);
 }
+// The file holds a colour as the signed integer of its bits.
 TSettingValue toValue(TColor value)
 {
     return toValue(static_cast<std::int32_t>(value));

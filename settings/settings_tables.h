@@ -1,8 +1,8 @@
 #pragma once
 // The constant tables of the settings: the seven colour items (colors.h) with
-// their keys, names and two default schemes, and the seven sound events with their INI names, dialog
-// names and default files. Every other file takes these names and numbers
-// from here, so each is written once.
+// their keys, names and two default schemes, and the seven sound events with
+// their INI names, dialog names and default files. Every other file takes
+// these names and numbers from here, so each is written once.
 
 #include "colors.h"
 
