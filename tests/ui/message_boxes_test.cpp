@@ -3,12 +3,12 @@
 
 #include "ui/message_boxes.h"
 
+#include "saved_shot.h"
 #include "temporary_folder.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -143,10 +143,7 @@ TEST(MessageBoxes, ChristmasGreetingHasOneBlankLineBeforeItsThanks)
         QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
         const QImage picture = label->grab().toImage();
-        if (const QString shots = qEnvironmentVariable("REVERSI_SHOTS"); !shots.isEmpty()) {
-            QDir().mkpath(shots);
-            EXPECT_TRUE(box.grab().save(QDir(shots).filePath(QStringLiteral("greeting.png"))));
-        }
+        saveShotIfAsked(box.grab().toImage(), QStringLiteral("greeting.png"));
         lines = runs(inkedRows(picture), true);
         gaps = runs(inkedRows(picture), false);
         box.button(QMessageBox::Ok)->click();

@@ -8,12 +8,12 @@
 #include "canvas.h"
 #include "field_layout.h"
 #include "options.h"
+#include "saved_shot.h"
 #include "ui/event_widgets.h"
 #include "ui/options_widgets.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -23,11 +23,7 @@ namespace {
 QImage shoot(QWidget& widget, const char* name)
 {
     const QImage picture = widget.grab().toImage();
-    const QString folder = qEnvironmentVariable("REVERSI_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(name)))) << name;
-    }
+    saveShotIfAsked(picture, QString::fromLatin1(name));
     return picture;
 }
 

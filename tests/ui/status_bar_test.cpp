@@ -5,8 +5,8 @@
 
 #include "game_limits.h"
 #include "options.h"
+#include "saved_shot.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -79,10 +79,7 @@ TEST_F(TStatusBarTest, TheLevelPanelShowsEveryLevelWhole)
     Window->ShowStatus();
     QCoreApplication::processEvents();
     const QImage bar = Window->statusBar()->grab().toImage();
-    if (const QString shots = qEnvironmentVariable("REVERSI_SHOTS"); !shots.isEmpty()) {
-        QDir().mkpath(shots);
-        EXPECT_TRUE(bar.save(QDir(shots).filePath(QStringLiteral("status-level-3.png"))));
-    }
+    saveShotIfAsked(bar, QStringLiteral("status-level-3.png"));
     const QRect panel = levels->geometry();
     const QRgb background = bar.pixel(panel.center().x(), panel.top() + 3);
     int lastInk = -1;

@@ -11,9 +11,9 @@
 #include "field_layout.h"
 #include "options.h"
 #include "reversi.h"
+#include "saved_shot.h"
 #include "ui/event_widgets.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QTest>
 
@@ -47,15 +47,6 @@ std::vector<std::string> position(int n)
         rows.push_back(row);
     }
     return rows;
-}
-
-void saveIfAsked(const QImage& picture, const char* name)
-{
-    const QString folder = qEnvironmentVariable("REVERSI_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    EXPECT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(name)))) << name;
 }
 
 class TWindowShotTest : public TWindowTest {
@@ -97,7 +88,7 @@ TEST_F(TWindowShotTest, BoardsInTheirVariants)
         SetBoard(rows);
         Window->ShowStatus();
         const QImage picture = Window->grab().toImage();
-        saveIfAsked(picture, shot.Name);
+        saveShotIfAsked(picture, QString::fromLatin1(shot.Name));
 
         EXPECT_EQ(picture.size(), Window->size());
         // On a screen narrower than the window the panel cannot be square; the board still is.
@@ -133,7 +124,7 @@ TEST_F(TWindowShotTest, AGamePlayedForAFewMoves)
         }
     QCoreApplication::processEvents();
     const QImage picture = Window->grab().toImage();
-    saveIfAsked(picture, "window8-played.png");
+    saveShotIfAsked(picture, QStringLiteral("window8-played.png"));
     // Every cell shows what the engine holds.
     for (int column = 1; column <= 8; ++column)
         for (int row = 1; row <= 8; ++row) {
