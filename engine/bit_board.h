@@ -39,6 +39,11 @@ public:
     int GenerateMoves(int mover, TMove* out) const;
     int GenerateMovesInOrder(int mover, TMove* out) const;  // in the fixed move order
     int Mobility(int mover) const;
+    bool Legal(int square, int mover) const
+    {
+        return square >= 0 && square < 64 && ((m_own | m_opp) >> square & 1) == 0 &&
+               MoveFlips(static_cast<TMove>(square), mover) != 0;
+    }
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove square, int mover) const;
     // The best ScoreMove of mover's moves, tried in the order of

@@ -38,6 +38,7 @@
 //   GenerateMovesInOrder      the same in the plain search's fixed move order,
 //                             which the root child's replies must follow
 //   Mobility(mover)           the number of mover's legal moves
+//   Legal(move, mover)        whether move, any cell, is legal for mover
 //   BestLeaf(mover, beta, n)  the best Evaluate after one of mover's moves, for
 //                             mover, trying them until one reaches beta; n tells
 //                             how many were tried, 0 when mover has none
@@ -151,10 +152,12 @@ private:
         std::uint64_t Key = 0;
     };
     REVERSI_INLINE bool Enter(TNode& node, std::int32_t& value);
+    REVERSI_INLINE std::int32_t TryRemembered(const TNode& node, TMove move);
     REVERSI_INLINE bool Remembered(const TNode& node, int& first, std::int32_t& value);
     REVERSI_INLINE int FirstMove(const TNode& node, int remembered);
     REVERSI_INLINE int PutFirst(const TNode& node, TMove* moves, int count, int first) const;
-    REVERSI_INLINE std::int32_t SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom, int& bestMove);
+    REVERSI_INLINE std::int32_t SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom, int from,
+                                            std::int32_t best, int& bestMove);
     REVERSI_INLINE void Remember(const TNode& node, std::int32_t best, int bestMove, int first);
     REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count, int mover,
                            bool endgame);

@@ -32,24 +32,48 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         if (count > 0)
             return best;
     }
+    // 5. A position searched before at this depth may answer at once. The
+    //    move it remembers, or else the one that last refuted a position of
+    //    the same side at this depth, is tried, when legal here, before the
+    //    others are generated; they are generated only when it does not
+    //    reach beta.
     TMove* moves = &m_moves[top];
-    const int count = node.Depth == 1 ? 0 : Board.GenerateMoves(mover, moves);
-    // 5. No move: the game is over, or the other side moves again.
+    int first = -1;
+    int count = 0;
+    int bestMove = -1;
+    std::int32_t best = -Infinity;
+    int from = 0;  // the first move of the list still to search
+    if (node.Depth > 1) {
+        if (Remembered(node, first, value))
+            return value;
+        // The refutation only where no shallower search is due to pick the
+        // first move: that search needs the node's moves.
+        if (first < 0 && !(node.Depth >= ShallowSearchDepth && node.Beta - node.Alpha > 1 && !node.ToTheEnd))
+            first = FirstMove(node, first);
+        if (first >= 0 && Board.Legal(first, mover)) {
+            best = TryRemembered(node, static_cast<TMove>(first));
+            if (m_stopped)
+                return 0;
+            bestMove = first;
+            if (best >= beta) {
+                Remember(node, best, bestMove, first);
+                return best;
+            }
+            from = 1;
+        }
+        count = Board.GenerateMoves(mover, moves);
+    }
+    // 6. No move: the game is over, or the other side moves again.
     if (count == 0) {
         if (passed)
             return mover * Board.Material();
         return -Search(true, node.Depth, -beta, -alpha, -mover, top);
     }
-    // 6. A position searched before at this depth may answer at once.
-    int first = -1;
-    if (Remembered(node, first, value))
-        return value;
     // 7. A move to try first where the table remembers none.
     first = FirstMove(node, first);
     // 8. That move first, the others sorted only when it does not reach beta;
     //    each searched with a narrow window first.
-    int bestMove = -1;
-    const std::int32_t best = SearchMoves(node, moves, count, PutFirst(node, moves, count, first), bestMove);
+    best = SearchMoves(node, moves, count, PutFirst(node, moves, count, first), from, best, bestMove);
     if (m_stopped)
         return 0;
     // 9. The result for this depth, and the best move, for the next visit.
@@ -87,6 +111,24 @@ REVERSI_INLINE bool TExactSearch<TBoard>::Enter(TNode& node, std::int32_t& value
         m_table.Prefetch(node.Key);
     }
     return false;
+}
+
+// The remembered or refuting move, searched with the whole window as a
+// node's first move is, before the node's other moves are generated; keeps it
+// against this depth and side when it reaches beta. Its value; 0 once the
+// search is stopped.
+template <class TBoard>
+REVERSI_INLINE std::int32_t TExactSearch<TBoard>::TryRemembered(const TNode& node, TMove move)
+{
+    Board.Make(move, node.Mover);
+    // The node's own list is not generated yet: the child's list starts past
+    // the room the node's list may take.
+    const std::int32_t v =
+        -Search(false, node.Depth, -node.Beta, -node.Alpha, -node.Mover, node.Top + static_cast<std::size_t>(m_cells));
+    Board.Unmake(move, node.Mover);
+    if (!m_stopped && v >= node.Beta && node.Depth < KillerDepths)
+        m_killers[node.Depth][node.Mover > 0] = move;
+    return v;
 }
 
 // The table's entry for the node: its best move as the first to try, and its
@@ -146,22 +188,22 @@ REVERSI_INLINE int TExactSearch<TBoard>::PutFirst(const TNode& node, TMove* move
     return sort ? 0 : count;
 }
 
-// The moves in turn, the later ones sorted when their turn comes: the first
-// with the whole window, each other with a null window at alpha first and
-// again with the whole one when it lands inside. Stops at the first that
-// reaches beta, and keeps it against this depth and side. The best value,
-// with its move in bestMove; 0 once the search is stopped.
+// The moves in turn from `from`, the later ones sorted when their turn comes:
+// the first with the whole window, each other with a null window at alpha
+// first and again with the whole one when it lands inside. best and bestMove
+// come in with what the moves before `from` gave (-Infinity for none). Stops
+// at the first that reaches beta, and keeps it against this depth and side.
+// The best value, with its move in bestMove; 0 once the search is stopped.
 template <class TBoard>
 REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom,
-                                                              int& bestMove)
+                                                              int from, std::int32_t best, int& bestMove)
 {
     const int depth = node.Depth;
     const int mover = node.Mover;
     const std::int32_t beta = node.Beta;
     const std::size_t below = node.Top + count;  // where the children's lists start
-    std::int32_t alpha = node.Alpha;
-    std::int32_t best = -Infinity;
-    for (int i = 0; i < count; ++i) {
+    std::int32_t alpha = std::max(node.Alpha, best);
+    for (int i = from; i < count; ++i) {
         if (i == sortFrom)
             Order(moves + i, &m_flips[node.Top + i], &m_scores[node.Top], count - i, mover, node.ToTheEnd);
         if (i >= sortFrom)
