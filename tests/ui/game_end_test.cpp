@@ -12,7 +12,7 @@ namespace {
 
 struct TEndRow {
     std::vector<std::string> Board;
-    const char* resultLine;
+    const char* ResultLine;
     int Sound;
     const char* Message;
 };
@@ -26,7 +26,7 @@ TEST_P(TGameEndTest, ResultLineSoundAndRemark)
     SetBoard(row.Board);
     Random.Queue(0.99);  // the last remark of its list
     Window->mnFirstMove->trigger();
-    EXPECT_EQ(History(), (std::vector<std::string>{"Velmo Reversi. New game.", "Game field: 4x4", row.resultLine}));
+    EXPECT_EQ(History(), (std::vector<std::string>{"Velmo Reversi. New game.", "Game field: 4x4", row.ResultLine}));
     EXPECT_EQ(LastSound(), SoundFile(row.Sound));
     EXPECT_EQ(Boxes.Texts(), QStringList{row.Message});
     EXPECT_EQ(Boxes.Shown()[0].Kind, TScriptedMessageBoxes::TKind::Message);
