@@ -154,6 +154,12 @@ private:
     REVERSI_INLINE bool Enter(TNode& node, std::int32_t& value);
     REVERSI_INLINE std::int32_t TryRemembered(const TNode& node, TMove move);
     REVERSI_INLINE bool Remembered(const TNode& node, int& first, std::int32_t& value);
+    // A shallower search picks the first move of an open-window node deep enough
+    // above the leaves, where the table remembers none.
+    static bool ShallowSearchDue(const TNode& node)
+    {
+        return node.Depth >= ShallowSearchDepth && node.Beta - node.Alpha > 1 && !node.ToTheEnd;
+    }
     REVERSI_INLINE int FirstMove(const TNode& node, int remembered);
     REVERSI_INLINE int PutFirst(const TNode& node, TMove* moves, int count, int first) const;
     REVERSI_INLINE std::int32_t SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom, int from,

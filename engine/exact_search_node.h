@@ -48,7 +48,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
             return value;
         // The refutation only where no shallower search is due to pick the
         // first move: that search needs the node's moves.
-        if (first < 0 && !(node.Depth >= ShallowSearchDepth && node.Beta - node.Alpha > 1 && !node.ToTheEnd))
+        if (first < 0 && !ShallowSearchDue(node))
             first = FirstMove(node, first);
         if (first >= 0 && Board.Legal(first, mover)) {
             best = TryRemembered(node, static_cast<TMove>(first));
@@ -158,7 +158,7 @@ template <class TBoard>
 REVERSI_INLINE int TExactSearch<TBoard>::FirstMove(const TNode& node, int remembered)
 {
     int first = remembered;
-    if (first < 0 && node.Depth >= ShallowSearchDepth && node.Beta - node.Alpha > 1 && !node.ToTheEnd) {
+    if (first < 0 && ShallowSearchDue(node)) {
         Search(node.Passed, node.Depth - 1, node.Alpha, node.Beta, node.Mover, node.Top);
         if (const TTranspositionTable::TEntry* entry = m_table.Find(node.Key))
             first = entry->Move;
