@@ -14,8 +14,9 @@
 // lowered to 5000. A negative Delay stays; it waits no more than 0 does.
 //
 // Saving writes the keys in a fixed order, so a first save creates the
-// sections Logic, View, Sound, Color in that order; keys and sections the
-// game does not know survive. The save is atomic: when the system refuses it,
+// sections Logic, View, Sound, Color, Extras in that order; keys and sections
+// the game does not know survive. A file written before Extras existed keeps
+// its sections as they are and gets [Extras] added at its end. The save is atomic: when the system refuses it,
 // the old file stays whole and the save reports "Unable to write to <path>".
 
 #include <array>
@@ -74,6 +75,10 @@ public:
     bool ScorePanel = false;
     bool HistoryPanel = false;
     bool ButtonPanel = false;
+    // Extras: the mark on the computer's last move, and pieces turning over
+    // when a move captures them.
+    bool ShowLastMove = false;
+    bool AnimateMoves = false;
 
     // The INI file
     void LoadFromIni(int colourDepth);

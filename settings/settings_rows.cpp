@@ -154,6 +154,11 @@ std::vector<TSettingRow> makeRows()
     rows.push_back(geometryRow("Height", &TOptions::Height, &TWindowGeometry::Height));
     rows.push_back(geometryRow("RightWidth", &TOptions::RightWidth, &TWindowGeometry::RightWidth));
     rows.push_back(geometryRow("ScoreHeight", &TOptions::ScoreHeight, &TWindowGeometry::ScoreHeight));
+
+    // 8. The extras of this game, in a section of their own after the colours
+    //    so that the sections above keep their keys and order.
+    rows.push_back(fieldRow("Extras", "ShowLastMove", true, &TOptions::ShowLastMove));
+    rows.push_back(fieldRow("Extras", "AnimateMoves", false, &TOptions::AnimateMoves));
     return rows;
 }
 

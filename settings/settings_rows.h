@@ -3,8 +3,9 @@
 // section, its key, its default and its field, in the order a load reads
 // them and a save writes them. That order is also the layout of a file the
 // first save creates: the sections stand in the order of their first rows
-// (Logic, View, Sound, Color) and each section's keys in the order of its
-// rows. A new setting is one row here and its field in TOptions.
+// (Logic, View, Sound, Color, Extras) and each section's keys in the order of
+// its rows. A section missing from an existing file is added at its end. A new setting is one row here and its field in
+// TOptions.
 //
 // The type of a row's default says how its key is read and written: an
 // integer, a boolean ("1" or "0") or a text. Colours are integers in the

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <vector>
 
 #include "app_paths.h"
@@ -73,6 +74,8 @@ TEST_P(OptionsDefaults, WithoutAFile)
                     options.ScorePanel, options.HistoryPanel, options.ButtonPanel, options.SoundOn, options.Square})
         EXPECT_TRUE(on);
     EXPECT_FALSE(options.CellMarks);
+    EXPECT_TRUE(options.ShowLastMove);
+    EXPECT_FALSE(options.AnimateMoves);
     EXPECT_EQ(options.LightEffect, GetParam().LightEffect);
     EXPECT_EQ(options.FieldGrid, GetParam().FieldGrid);
     const std::array<bool, SoundEventCount> enabled = {true, true, true, true, true, true, false};
@@ -224,17 +227,73 @@ TEST_F(OptionsSave, FirstSaveWritesSectionsAndKeysInOrder)
     options.Left = 99;  // the loaded geometry is not what a save writes
     std::string error;
     ASSERT_TRUE(options.SaveToIni(Live, error));
-    EXPECT_EQ(Folder.Read("reversi.ini"), "[Logic]\nDelay=300\nLevel=3\nFieldSize=8\nInitPos=0\n"
-                                          "\n[View]\nMoveHint=1\nToolBar=1\nToolTips=1\nFlatButtons=1\nStatusBar=1\n"
-                                          "ScorePanel=1\nHistoryPanel=1\nButtonPanel=1\nSquare=1\nCellMarks=0\n"
-                                          "LightEffect=1\nFieldGrid=0\nLeft=10\nTop=20\nWidth=640\nHeight=480\n"
-                                          "RightWidth=200\nScoreHeight=150\n"
-                                          "\n[Sound]\nSound=1\nComputerMoveOn=1\nComputerMoveFile=Click1.wav\n"
-                                          "HumanMoveOn=1\nHumanMoveFile=Click2.wav\nErrorOn=1\nErrorFile=Error2.wav\n"
-                                          "WinOn=1\nWinFile=Win.wav\nLossOn=1\nLossFile=Loss.wav\nDrawOn=1\n"
-                                          "DrawFile=Win.wav\nNewOn=0\nNewFile=\n"
-                                          "\n[Color]\nComputer=13157557\nHuman=526372\nChipBorder=0\nCell1=8947712\n"
-                                          "Cell2=6973952\nGrid=0\nFrame=5460736\n");
+    const std::string fourSections = "[Logic]\nDelay=300\nLevel=3\nFieldSize=8\nInitPos=0\n"
+                                     "\n[View]\nMoveHint=1\nToolBar=1\nToolTips=1\nFlatButtons=1\nStatusBar=1\n"
+                                     "ScorePanel=1\nHistoryPanel=1\nButtonPanel=1\nSquare=1\nCellMarks=0\n"
+                                     "LightEffect=1\nFieldGrid=0\nLeft=10\nTop=20\nWidth=640\nHeight=480\n"
+                                     "RightWidth=200\nScoreHeight=150\n"
+                                     "\n[Sound]\nSound=1\nComputerMoveOn=1\nComputerMoveFile=Click1.wav\n"
+                                     "HumanMoveOn=1\nHumanMoveFile=Click2.wav\nErrorOn=1\nErrorFile=Error2.wav\n"
+                                     "WinOn=1\nWinFile=Win.wav\nLossOn=1\nLossFile=Loss.wav\nDrawOn=1\n"
+                                     "DrawFile=Win.wav\nNewOn=0\nNewFile=\n"
+                                     "\n[Color]\nComputer=13157557\nHuman=526372\nChipBorder=0\nCell1=8947712\n"
+                                     "Cell2=6973952\nGrid=0\nFrame=5460736\n";
+    EXPECT_EQ(Folder.Read("reversi.ini"), fourSections + "\n[Extras]\nShowLastMove=1\nAnimateMoves=0\n");
+}
+
+// The section names of an INI text, in their order.
+std::vector<std::string> sectionsOf(const std::string& text)
+{
+    std::vector<std::string> sections;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() == '[')
+            sections.push_back(line);
+    return sections;
+}
+
+// A file saved before the extras existed reads their defaults, and its next
+// save adds [Extras] at the end, whatever section stands last, leaving the
+// sections before it in their order.
+TEST_F(OptionsSave, FileWithoutExtrasReadsTheirDefaultsAndGetsThemAtItsEnd)
+{
+    struct TRow {
+        const char* Name;
+        const char* Text;
+    };
+    const TRow rows[] = {
+        {"color last", "[Logic]\nLevel=5\n\n[View]\nCellMarks=1\n\n[Color]\nGrid=255\n"},
+        {"unknown section last", "[Color]\nGrid=255\n\n[Mine]\nAnswer=42"},
+        {"color first, no blank lines", "[Color]\nGrid=255\n[Logic]\nLevel=5\n[View]\n[Sound]\n"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TOptions options(Folder.Write("reversi.ini", row.Text));
+        options.ShowLastMove = false;
+        options.AnimateMoves = true;
+        options.LoadFromIni(24);
+        EXPECT_TRUE(options.ShowLastMove);
+        EXPECT_FALSE(options.AnimateMoves);
+
+        options.ShowLastMove = false;
+        options.AnimateMoves = true;
+        std::string error;
+        ASSERT_TRUE(options.SaveToIni(Live, error));
+        const std::string saved = Folder.Read("reversi.ini");
+        const std::string extras = "\n[Extras]\nShowLastMove=0\nAnimateMoves=1\n";
+        ASSERT_GT(saved.size(), extras.size());
+        EXPECT_EQ(saved.substr(saved.size() - extras.size()), extras);
+        EXPECT_EQ(saved.find("[Extras]"), saved.rfind("[Extras]"));
+        EXPECT_EQ(saved.find("ShowLastMove"), saved.rfind("ShowLastMove"));
+        const std::vector<std::string> before = sectionsOf(row.Text);
+        const std::vector<std::string> after = sectionsOf(saved);
+        ASSERT_GE(after.size(), before.size());
+        EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + std::ptrdiff_t(before.size())), before);
+
+        options.LoadFromIni(24);
+        EXPECT_FALSE(options.ShowLastMove);
+        EXPECT_TRUE(options.AnimateMoves);
+    }
 }
 
 TEST_F(OptionsSave, SavingTwiceWritesTheSameFileAndKeepsUnknownLines)
