@@ -64,6 +64,23 @@ void setShadowColors(TCanvas& c, TColor cell)
     c.setPenColor(ShadeColor(cell, -0.075f));
 }
 
+// A captured piece part way through its turn, with its narrowed shadow when lit.
+void paintTurningPiece(TCanvas& c, const TBoardScene& s, int column, int row, int g, TColor cell, int side,
+                       int sideBefore)
+{
+    const TFieldLayout& f = s.Layout;
+    const TPixelPoint o = cellOrigin(f, column, row);
+    const TFlipFrame frame = flipFrame(s.FlipPhase);
+    const int shown = frame.SideBefore ? sideBefore : side;
+    const TPixelBox shadow = narrowedBox(pieceShadowBox(f, column, row), frame.Fraction);
+    if (s.LightEffect && shadow.X2 > shadow.X1) {
+        setShadowColors(c, cell);
+        drawEllipse(c, shadow);
+    }
+    const QImage& piece = (*s.Pieces)[shown == ComputerPiece ? ComputerPieceImage : UserPieceImage];
+    c.drawMasked(o.X, o.Y, narrowedPiece(piece, pieceBox(f, g), frame.Fraction));
+}
+
 // Step 6: one cell with its piece or its move hint.
 void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
 {
@@ -76,9 +93,12 @@ void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
     c.setPenColor(s.FieldGrid ? s.Colors.Grid : cell);
     const TPixelBox box = cellBox(f, column, row, g);
     c.rectangle(box.X1, box.Y1, box.X2, box.Y2);
-    // 3. A piece, with its shadow when lit.
+    // 3. A piece, with its shadow when lit; a captured one may still be turning.
     const int side = s.GetCell(column, row);
-    if (side != 0) {
+    const int sideBefore = s.FlipPhase < 1.0 && s.GetSideBefore ? s.GetSideBefore(column, row) : 0;
+    if (side != 0 && sideBefore != 0) {
+        paintTurningPiece(c, s, column, row, g, cell, side, sideBefore);
+    } else if (side != 0) {
         if (s.LightEffect) {
             setShadowColors(c, cell);
             drawEllipse(c, pieceShadowBox(f, column, row));

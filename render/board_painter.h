@@ -8,13 +8,15 @@
 // numbers embossed in them when cell marks are on; the cells in two
 // alternating colours, with grid lines where neighbouring cells' outlines
 // overlap; on each occupied cell a soft shadow (with lighting) and the
-// piece image; the move hints on the cells where the user may play; and
-// last the keyboard cursor ring, above whatever its cell holds. Pieces,
+// piece image, or a captured piece still turning over (flip_picture.h); the
+// move hints on the cells where the user may play; and last the keyboard
+// cursor ring, above whatever its cell holds. Pieces,
 // hints and the ring are ready-made images (piece_images.h); the painter
 // never shades a pixel itself, which keeps a repaint cheap.
 
 #include "canvas.h"
 #include "field_layout.h"
+#include "flip_picture.h"
 #include "piece_images.h"
 #include "piece_values.h"
 
@@ -47,6 +49,11 @@ struct TBoardScene {
     std::function<int(int column, int row)> GetCell;           // 1 computer, -1 user, 0 empty
     std::function<bool(int column, int row)> IsUserMoveLegal;  // asked only for hints
     const TPieceImages* Pieces = nullptr;
+    // The captured pieces of the last move turning over: the phase of their
+    // turn (1, the still board, when none turns) and the side each had
+    // before the move (0 for a cell that does not turn).
+    double FlipPhase = 1.0;
+    std::function<int(int column, int row)> GetSideBefore;
 };
 
 // Paints the whole field into canvas, which has the paint box's size.

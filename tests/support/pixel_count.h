@@ -4,6 +4,9 @@
 #include "canvas.h"
 
 #include <QImage>
+#include <QPoint>
+
+#include <vector>
 
 inline TColor ColorAt(const QImage& picture, int x, int y)
 {
@@ -25,4 +28,15 @@ inline int CountPixels(const QImage& picture, TColor color, int x1, int y1, int 
 inline int CountPixels(const QImage& picture, TColor color)
 {
     return CountPixels(picture, color, 0, 0, picture.width(), picture.height());
+}
+
+// The points where two pictures of one size differ.
+inline std::vector<QPoint> DifferingPixels(const QImage& a, const QImage& b)
+{
+    std::vector<QPoint> points;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                points.emplace_back(x, y);
+    return points;
 }
