@@ -129,7 +129,9 @@ void TfrmMain::UserMove(int Column, int Row)
     // 2. Any request to move ends the chance to let the computer move first.
     SetFirstMoveAllowed(false);
     // 3. A legal move is played, recorded and answered by the computer.
+    const std::vector<int> before = BoardCells();
     if (m_reversi->TryPlayMove(Column, Row, UserSide)) {
+        AnimateMove(before);
         PlayEventSound(SoundEvent::HumanMove);
         RecordMove(!ComputerMovedFirst, Column, Row);
         SetStatusText(ComputerThinkingText);
@@ -176,7 +178,9 @@ void TfrmMain::ComputerTurn(int Side)
             SetStatusText(YourMoveText);
             if (!StopRequested) {
                 PlayEventSound(SoundEvent::ComputerMove);
+                const std::vector<int> before = BoardCells();
                 m_reversi->TryPlayMove(column, row, Side);
+                AnimateMove(before);
                 CursorColumn = column;
                 CursorRow = row;
                 HintsVisible = true;

@@ -1,6 +1,7 @@
 // The board view on the main window: the layout of the field, its paint, the
-// clicks on it and the square rule on resizing. The pictures come from the
-// board painter; these methods gather the window's state for it.
+// clicks on it, the square rule on resizing and the turning of a move's
+// captured pieces. The pictures come from the board painter; these methods
+// gather the window's state for it.
 
 #include "ui/main_window.h"
 
@@ -14,8 +15,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 void TfrmMain::UpdateFieldLayout()
 {
+    // 0. Pieces still turning end at once: the board is drawn anew.
+    m_flipAnimation.stop();
     // 1. Geometry from the paint box and the side of the board the engine
     //    built, never the side the settings ask for: the engine builds 4..24
     //    whatever they hold. Before its first board there is nothing to lay
@@ -31,6 +36,30 @@ void TfrmMain::UpdateFieldLayout()
     imPieces =
         buildPieceImages(Field, {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder]},
                          m_options->FieldGrid, m_options->LightEffect);
+}
+
+std::vector<int> TfrmMain::BoardCells() const
+{
+    const int n = m_reversi->Size;
+    std::vector<int> cells;
+    cells.reserve(size_t(std::max(n, 0)) * size_t(std::max(n, 0)));
+    for (int row = 1; row <= n; ++row)
+        for (int column = 1; column <= n; ++column)
+            cells.push_back(m_reversi->GetCell(column, row));
+    return cells;
+}
+
+void TfrmMain::AnimateMove(const std::vector<int>& before)
+{
+    // The game has already changed; only the picture follows it.
+    if (m_options->AnimateMoves)
+        m_flipAnimation.start(turnedCells(m_reversi->Size, before, BoardCells()));
+}
+
+void TfrmMain::ScheduleGameFieldPaint()
+{
+    if (pbGameField)
+        pbGameField->update();
 }
 
 void TfrmMain::RepaintGameField()
@@ -63,6 +92,8 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     scene.GetCell = [this](int c, int r) { return m_reversi->GetCell(c, r); };
     scene.IsUserMoveLegal = [this](int c, int r) { return m_reversi->IsLegalMove(c, r, UserSide); };
     scene.Pieces = &imPieces;
+    scene.FlipPhase = m_flipAnimation.phase();
+    scene.GetSideBefore = [this](int c, int r) { return m_flipAnimation.sideBefore(c, r); };
     QImage image = makeCanvasImage(pbGameField->width(), pbGameField->height());
     TCanvas canvas(image);
     canvas.setBrushColor(scene.Background);

@@ -17,7 +17,7 @@
 //   ui/main_help.cpp          help, About boxes and the greeting
 //   ui/main_close.cpp         the exit question and the save of the settings
 //   ui/main_names.cpp         the object names of the commands and controls
-//   ui/board_view.cpp         the board: layout, paint, clicks
+//   ui/board_view.cpp         the board: layout, paint, clicks, turning pieces
 //   ui/score_panel.cpp        the score panel: its controls, the chart, the face
 //   ui/options_command.cpp    the Preferences command (the dialog is ui/options_dialog.h)
 //
@@ -38,6 +38,7 @@
 #include "piece_images.h"
 #include "piece_values.h"
 #include "play/history_lines.h"
+#include "ui/flip_animation.h"
 #include "ui/save_dialog.h"
 
 #include <QDate>
@@ -137,6 +138,7 @@ public:
     int GetMovePairNumber() const { return m_historyCounters.MovePairNumber; }
     const std::vector<std::string>& HistoryLines() const { return m_history.Lines(); }
     QString StatusText(int panel) const;
+    TFlipAnimation& FlipAnimation() { return m_flipAnimation; }
 
     // Commands: one action serves a menu item, its toolbar button and its pop-up item
     QAction* mnNewGame = nullptr;
@@ -296,6 +298,11 @@ private:
     void UpdateFieldLayout();
     void pbGameFieldPaint(QPainter& target);
     void pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    std::vector<int> BoardCells() const;  // the engine's board, row by row
+    // With AnimateMoves on, the pieces the move just played turned over,
+    // seen against the board before it, turn on the screen.
+    void AnimateMove(const std::vector<int>& before);
+    void ScheduleGameFieldPaint();  // a paint with the next events, never at once
 
     // Score panel (ui/score_panel.cpp)
     QWidget* createScorePanel(QWidget* parent);
@@ -347,6 +354,10 @@ private:
     // follows from them) and the piece images, both renewed by UpdateFieldLayout
     TFieldLayout Field;
     TPieceImages imPieces;
+    // The captured pieces of the last move turning over; it only repaints.
+    // A new game or layout stops it through UpdateFieldLayout, a take-back
+    // stops it itself.
+    TFlipAnimation m_flipAnimation{[this] { ScheduleGameFieldPaint(); }};
 
     // History
     THistoryLog m_history;
