@@ -67,6 +67,9 @@ void SearchMove(benchmark::State& state, const TBenchPosition& position, std::in
     for (auto _ : state) {
         std::int32_t c = 0;
         std::int32_t r = 0;
+        // Each time as the first search of the position, not with what the
+        // last time left in the table.
+        engine.ForgetSearches();
         benchmark::DoNotOptimize(engine.FindMove(c, r, level, ComputerPiece));
         nodes += engine.NodeCount;
     }
@@ -115,6 +118,7 @@ void RegisterSample(const std::string& prefix, std::int32_t level)
                                                  if (p.Label.compare(0, prefix.size(), prefix) != 0)
                                                      continue;
                                                  SetBoardText(engine, p.Rows);
+                                                 engine.ForgetSearches();
                                                  std::int32_t c = 0;
                                                  std::int32_t r = 0;
                                                  const auto start = std::chrono::steady_clock::now();
@@ -196,6 +200,7 @@ void RegisterStop()
                 calls = 0;
                 std::int32_t c = 0;
                 std::int32_t r = 0;
+                engine.ForgetSearches();
                 engine.FindMove(c, r, 11, ComputerPiece);
                 const std::chrono::duration<double, std::micro> after = std::chrono::steady_clock::now() - stopped;
                 longest = std::max(longest, after.count());

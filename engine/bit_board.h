@@ -32,7 +32,9 @@ public:
     void AllowVector(bool allowed);
 
     int Empties() const { return REVERSI_POPCOUNT(~(m_own | m_opp)); }
-    std::uint64_t Hash() const;
+    // A key of the position for the side to move: mover's pieces and the
+    // other side's, whichever side the search runs for.
+    std::uint64_t Hash(int mover) const;
     std::int32_t Evaluate() const;
     std::int32_t Material() const { return REVERSI_POPCOUNT(m_own) - REVERSI_POPCOUNT(m_opp); }
 
@@ -316,9 +318,11 @@ inline void TBitBoard::Load(const TFieldState& work)
     m_top = 0;
 }
 
-inline std::uint64_t TBitBoard::Hash() const
+inline std::uint64_t TBitBoard::Hash(int mover) const
 {
-    return Mix64(m_own) ^ Mix64(m_opp ^ 0xA5A5A5A5A5A5A5A5ull) * 3;
+    const std::uint64_t p = mover > 0 ? m_own : m_opp;
+    const std::uint64_t o = mover > 0 ? m_opp : m_own;
+    return Mix64(p) ^ Mix64(o ^ 0xA5A5A5A5A5A5A5A5ull) * 3;
 }
 
 inline std::int32_t TBitBoard::Evaluate() const

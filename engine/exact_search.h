@@ -29,7 +29,9 @@
 //                             sort their moves and that use the table
 //   SolvesLastCell            whether LastCellValue plays out the last cell
 //   Empties()                 the number of empty cells
-//   Hash()                    a key of the position (not of the side to move)
+//   Hash(mover)               a key of the position with mover to move: of
+//                             mover's pieces and the other side's, the same
+//                             whichever side the search runs for
 //   Evaluate(), Material()    the plain search's Evaluate and MaterialBalance,
 //                             for the searching side
 //   GenerateMoves(mover, out) mover's legal moves into out, in the board's
@@ -73,10 +75,14 @@ public:
     TBoard Board;
     std::uint64_t Nodes = 0;
 
-    // Gets ready for one search of at most `plies` plies.
-    void Begin(std::uint64_t searchKey, int plies, int cells, const std::function<void()>* process, const bool* stop)
+    // Gets ready for one search of at most `plies` plies. The evaluation key
+    // names what the values depend on besides the position, the side to move,
+    // a pass before it and the depth: entries of searches with the same key
+    // are exact for this one too and are found again.
+    void Begin(std::uint64_t evaluationKey, int plies, int cells, const std::function<void()>* process,
+               const bool* stop)
     {
-        m_searchKey = searchKey;
+        m_evaluationKey = evaluationKey;
         m_process = process;
         m_stop = stop;
         m_countdown = HookInterval;
@@ -113,7 +119,6 @@ private:
     // The depths below a node that keep the last move that refuted a node.
     static constexpr int KillerDepths = 10;
     static constexpr std::uint64_t PassedKey = 0x2545F4914F6CDD1Dull;
-    static constexpr std::uint64_t MoverKey = 0x9FB21C651E98DF25ull;
 
     // Counts a node; every HookInterval nodes lets the owner process messages
     // and reads the stop flag. True once the search is stopped.
@@ -169,7 +174,7 @@ private:
                            bool endgame);
 
     TTranspositionTable& m_table;
-    std::uint64_t m_searchKey = 0;
+    std::uint64_t m_evaluationKey = 0;
     const std::function<void()>* m_process = nullptr;
     const bool* m_stop = nullptr;
     int m_countdown = HookInterval;

@@ -107,7 +107,7 @@ REVERSI_INLINE bool TExactSearch<TBoard>::Enter(TNode& node, std::int32_t& value
     node.UseTable = !node.ShallowEnd && node.Depth >= TBoard::TableDepth;
     --node.Depth;
     if (node.UseTable) {
-        node.Key = Board.Hash() ^ m_searchKey ^ (node.Passed ? PassedKey : 0) ^ (node.Mover < 0 ? MoverKey : 0);
+        node.Key = Board.Hash(node.Mover) ^ m_evaluationKey ^ (node.Passed ? PassedKey : 0);
         m_table.Prefetch(node.Key);
     }
     return false;
@@ -139,9 +139,15 @@ REVERSI_INLINE bool TExactSearch<TBoard>::Remembered(const TNode& node, int& fir
     const TTranspositionTable::TEntry* entry = node.UseTable ? m_table.Find(node.Key) : nullptr;
     if (entry == nullptr)
         return false;
-    first = entry->Move;
-    if (entry->Depth != node.Effective)
+    if (entry->Depth != node.Effective) {
+        // An earlier search's best move at another depth is a worse guess
+        // than what this search finds for itself (its shallower searches and
+        // refutations); its values at the same depth hold all the same.
+        if (m_table.Current(*entry))
+            first = entry->Move;
         return false;
+    }
+    first = entry->Move;
     if (entry->Bound == TTranspositionTable::Exact ||
         (entry->Bound == TTranspositionTable::Lower && entry->Value >= node.Beta) ||
         (entry->Bound == TTranspositionTable::Upper && entry->Value <= node.Alpha)) {

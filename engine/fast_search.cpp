@@ -7,8 +7,17 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
     const int n = engine.WorkField.Dim() - 2;
     m_useBits = n == 8;
     m_stop = engine.StopFlag;
-    // A key of its own for every search: nothing of an earlier one is reused.
-    const std::uint64_t searchKey = Mix64(++m_searches);
+    // The values depend on the position, the side to move, a pass before it
+    // and the depth, which the table's keys and entries hold, and on the
+    // evaluation's weights and the board it scores, which this key adds. So
+    // an entry of an earlier search with the same weights on a board of the
+    // same side holds for this one, for either searching side: the boards
+    // and their evaluation see the pieces as the side to move's and the other
+    // side's. Forget starts the keys afresh.
+    const std::uint64_t weights = static_cast<std::uint64_t>(n) |
+                                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine.CornerWeight)) << 8 |
+                                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine.EdgeWeight)) << 32;
+    const std::uint64_t key = Mix64(Mix64(weights) + m_forgotten);
     m_table.NextGeneration();
     m_bits.Nodes = 0;
     m_cells.Nodes = 0;
@@ -16,12 +25,12 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
         m_bits.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
                            engine.OrderCount);
         m_bits.Board.AllowVector(engine.UseVectorInstructions);
-        m_bits.Begin(searchKey, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
+        m_bits.Begin(key, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
     } else {
         m_cells.Board.Shape(n);
         m_cells.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
                             engine.OrderCount);
-        m_cells.Begin(searchKey, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
+        m_cells.Begin(key, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
     }
 }
 
@@ -33,4 +42,9 @@ std::int32_t TFastSearch::RootChildValue(const TFieldState& work, int depth, std
     }
     m_cells.Board.Load(work);
     return m_cells.RootChildValue(depth, bound);
+}
+
+void TFastSearch::Forget()
+{
+    ++m_forgotten;
 }

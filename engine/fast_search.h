@@ -27,6 +27,11 @@ public:
     // on the working board, depth >= 2.
     std::int32_t RootChildValue(const TFieldState& work, int depth, std::int32_t bound);
 
+    // The table keeps its entries from one search to the next, where they
+    // hold. After Forget no earlier entry is found again: the next search
+    // runs as on a new engine, though with the table's memory in place.
+    void Forget();
+
     // The nodes searched since Begin.
     std::uint64_t Nodes() const { return m_bits.Nodes + m_cells.Nodes; }
 
@@ -36,5 +41,5 @@ private:
     TExactSearch<TMailboxBoard> m_cells{m_table};
     bool m_useBits = false;
     const bool* m_stop = nullptr;
-    std::uint64_t m_searches = 0;
+    std::uint64_t m_forgotten = 0;  // the times Forget was called
 };

@@ -63,6 +63,7 @@ void TMailboxBoard::Load(const TFieldState& work)
     m_interior = m_edges = m_corners = m_material = 0;
     m_empty = 0;
     m_hash = 0;
+    m_occupied = 0;
     for (int c = 1; c <= m_n; ++c)
         for (int r = 1; r <= m_n; ++r)
             m_cells[c * m_stride + r] = static_cast<std::int8_t>(work[c][r] * m_side);
@@ -81,6 +82,7 @@ void TMailboxBoard::Load(const TFieldState& work)
             }
             m_material += v;
             m_hash ^= m_zobrist[2 * p + (v > 0)];
+            m_occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
             if (m_kind[p] == Interior)
                 m_interior += empty == 0 ? v : -v;
             else if (m_kind[p] == Edge)
@@ -109,6 +111,7 @@ bool TMailboxBoard::IsConsistent() const
     std::int32_t interior = 0, edges = 0, corners = 0, material = 0;
     int empty = 0;
     std::uint64_t hash = 0;
+    std::uint64_t occupied = 0;
     int candidates = 0;
     for (int p = 0; p < m_stride * m_stride; ++p) {
         const int v = m_cells[p];
@@ -137,6 +140,7 @@ bool TMailboxBoard::IsConsistent() const
         }
         material += v;
         hash ^= m_zobrist[2 * p + (v > 0)];
+        occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
         if (m_kind[p] == Interior)
             interior += emptyNeighbours == 0 ? v : -v;
         else if (m_kind[p] == Edge)
@@ -145,5 +149,5 @@ bool TMailboxBoard::IsConsistent() const
             corners += v;
     }
     return candidates == m_candidateCount && empty == m_empty && material == m_material && hash == m_hash &&
-           interior == m_interior && edges == m_edges && corners == m_corners;
+           occupied == m_occupied && interior == m_interior && edges == m_edges && corners == m_corners;
 }

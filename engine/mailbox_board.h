@@ -30,7 +30,9 @@ public:
     void Load(const TFieldState& work);
 
     int Empties() const { return m_empty; }
-    std::uint64_t Hash() const { return m_hash; }
+    // A key of the position for the side to move: mover's pieces and the
+    // other side's, whichever side the search runs for.
+    std::uint64_t Hash(int mover) const { return mover > 0 ? m_hash : m_hash ^ m_occupied; }
     std::int32_t Evaluate() const { return m_interior + m_edgeWeight * m_edges + m_cornerWeight * m_corners; }
     std::int32_t Material() const { return m_material; }
 
@@ -107,7 +109,8 @@ private:
     std::int32_t m_corners = 0;
     std::int32_t m_material = 0;
     int m_empty = 0;
-    std::uint64_t m_hash = 0;
+    std::uint64_t m_hash = 0;      // the key with the searching side to move
+    std::uint64_t m_occupied = 0;  // what turns it into the key with the opponent to move
 
     // What Unmake restores: per move the sums and its flipped cells.
     struct TUndo {
@@ -264,6 +267,7 @@ inline void TMailboxBoard::Make(TMove p, int mover)
     --m_empty;
     m_material += s;
     m_hash ^= m_zobrist[2 * p + (s > 0)];
+    m_occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
     if (m_kind[p] == Interior)
         m_interior += m_emptyNeighbours[p] == 0 ? s : -s;
     else if (m_kind[p] == Edge)
@@ -306,6 +310,7 @@ inline void TMailboxBoard::Unmake(TMove p, int mover)
     m_candidateIndex[p] = undo.CandidateIndex;
     m_cells[p] = EmptyCell;
     ++m_empty;
+    m_occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
     for (int i = undo.FlipsBegin; i < m_flipsTop; ++i)
         m_cells[m_flips[i]] = static_cast<std::int8_t>(-mover);
     m_flipsTop = undo.FlipsBegin;

@@ -109,6 +109,12 @@ public:
     void BuildMoveOrder();
     void AddToMoveOrder(std::int32_t Column, std::int32_t Row);
 
+    // The fast search keeps what it found from one search to the next, where
+    // it still holds (the same evaluation weights on a board of the same
+    // side), for either side; the values are the same either way, only found
+    // sooner. After ForgetSearches the next search runs as on a new engine.
+    void ForgetSearches();
+
     // The plain search, kept as the reference for the fast one the game uses.
     bool UsePlainSearch = false;
     // The fast search on 8 x 8 uses the processor's vector instructions where

@@ -71,6 +71,11 @@ bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Le
     return found;
 }
 
+void TReversi::ForgetSearches()
+{
+    m_fast->Forget();
+}
+
 void TReversi::BeginFastSearch(std::int32_t Depth)
 {
     m_fastChildren = !UsePlainSearch;

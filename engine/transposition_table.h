@@ -7,10 +7,12 @@
 
 // The fast search's table of positions already searched: 2^19 entries of 16
 // bytes (8 MiB), in buckets of four that share one cache line. Allocated
-// once, on the first search that needs it, and never cleared: every search
-// mixes its own number into the keys, so an entry of an earlier search (other
-// weights, another side) is never found again; such entries are the first to
-// be replaced, then the shallowest.
+// once, on the first search that needs it, and never cleared: the keys carry
+// the evaluation's weights and the board's side, so an earlier search's entry
+// is found again only where it holds: a position searched again (after a
+// take-back, or in the same opening) is answered at once, the next move of
+// a game finds a little. Entries of earlier searches are the first to be
+// replaced, then the shallowest.
 class TTranspositionTable {
 public:
     enum TBound : std::uint8_t { Exact, Lower, Upper };
@@ -35,6 +37,9 @@ public:
 
     // A new search: its entries are told from older ones.
     void NextGeneration() { m_generation = (m_generation + 1) & 63; }
+
+    // Whether the entry was made by the running search.
+    bool Current(const TEntry& e) const { return e.Generation == m_generation; }
 
     // The entry of the key, or nullptr.
     const TEntry* Find(std::uint64_t key)

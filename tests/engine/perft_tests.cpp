@@ -175,11 +175,14 @@ protected:
     void ExpectSameLines(TBoard& board, const TLines& plain)
     {
         const PerftCase& p = GetParam();
+        std::uint64_t computerToMove[2] = {};  // the key with the computer to move, per searching side
         for (const std::int32_t side : {ComputerPiece, UserPiece}) {
             board.Begin(side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
                         engine.OrderCount);
             board.Load(engine.WorkField);
-            const std::uint64_t hash = board.Hash();
+            const std::uint64_t hash = board.Hash(+1);
+            computerToMove[side < 0] = board.Hash(side);
+            EXPECT_NE(board.Hash(-1), hash) << "side " << side;
             TBoardWalk<TBoard> w;
             w.Room = static_cast<std::size_t>(engine.Size) * engine.Size;
             w.Moves.resize(2 * w.Room * (p.depth + 1));
@@ -189,9 +192,12 @@ protected:
             EXPECT_EQ(w.Found.Score, plain.Score) << "side " << side;
             EXPECT_TRUE(w.Consistent) << "side " << side;
             EXPECT_TRUE(w.GeneratorsAgree) << "side " << side;
-            EXPECT_EQ(board.Hash(), hash) << "side " << side;
+            EXPECT_EQ(board.Hash(+1), hash) << "side " << side;
             EXPECT_TRUE(board.IsConsistent()) << "side " << side;
         }
+        // The same position with the same side to move has one key, whichever
+        // side the board was loaded for: the table shares it between them.
+        EXPECT_EQ(computerToMove[0], computerToMove[1]);
     }
 };
 
