@@ -1,6 +1,7 @@
 #include "board_painter.h"
 
 #include "box_drawing.h"
+#include "last_move_mark.h"
 
 namespace {
 
@@ -115,6 +116,19 @@ void paintCell(TCanvas& c, const TBoardScene& s, int column, int row, int g)
     }
 }
 
+// Step 7: the mark on the computer's last move, over its piece.
+void paintLastMoveMark(TCanvas& c, const TBoardScene& s, int g)
+{
+    const TFieldLayout& f = s.Layout;
+    const int column = s.LastMoveColumn, row = s.LastMoveRow;
+    if (column < 1 || column > f.N || row < 1 || row > f.N)
+        return;
+    const TColor mark = lastMoveMarkColor(s.Colors.Computer, s.Colors.Human);
+    c.setBrushColor(mark);
+    c.setPenColor(lastMoveRingColor(mark));
+    drawEllipse(c, lastMoveMarkBox(f, column, row, g));
+}
+
 }  // namespace
 
 void paintBoard(TCanvas& canvas, const TBoardScene& scene)
@@ -137,12 +151,14 @@ void paintBoard(TCanvas& canvas, const TBoardScene& scene)
     for (int row = 1; row <= f.N; ++row)
         for (int column = 1; column <= f.N; ++column)
             paintCell(canvas, scene, column, row, g);
-    // 7. The keyboard cursor above everything.
+    // 7. The computer's last move.
+    paintLastMoveMark(canvas, scene, g);
+    // 8. The keyboard cursor above everything.
     if (scene.CursorShown) {
         const TPixelPoint o = cellOrigin(f, scene.CursorColumn, scene.CursorRow);
         canvas.drawMasked(o.X, o.Y, (*scene.Pieces)[CursorImage]);
     }
-    // 8. Copying the canvas to the screen is the window's.
+    // 9. Copying the canvas to the screen is the window's.
 }
 
 void DrawCellMark(TCanvas& canvas, const QString& text, int x, int y, bool lightEffect, TColor frame)

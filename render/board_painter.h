@@ -9,10 +9,11 @@
 // alternating colours, with grid lines where neighbouring cells' outlines
 // overlap; on each occupied cell a soft shadow (with lighting) and the
 // piece image, or a captured piece still turning over (flip_picture.h); the
-// move hints on the cells where the user may play; and last the keyboard
-// cursor ring, above whatever its cell holds. Pieces,
-// hints and the ring are ready-made images (piece_images.h); the painter
-// never shades a pixel itself, which keeps a repaint cheap.
+// move hints on the cells where the user may play; the mark on the
+// computer's last move (last_move_mark.h); and last the keyboard cursor ring,
+// above whatever its cell holds. Pieces, hints and the ring are ready-made
+// images (piece_images.h); the painter never shades a pixel itself, which
+// keeps a repaint cheap.
 
 #include "canvas.h"
 #include "field_layout.h"
@@ -46,6 +47,10 @@ struct TBoardScene {
     bool CursorShown = false;
     int CursorColumn = 1;
     int CursorRow = 1;
+    // The cell of the computer's last move, marked on its piece; 0 (or any
+    // cell off the board) is none.
+    int LastMoveColumn = 0;
+    int LastMoveRow = 0;
     std::function<int(int column, int row)> GetCell;           // 1 computer, -1 user, 0 empty
     std::function<bool(int column, int row)> IsUserMoveLegal;  // asked only for hints
     const TPieceImages* Pieces = nullptr;
