@@ -7,6 +7,8 @@ inline constexpr int NoHelpTopic = 0;
 inline constexpr int ContentsHelpTopic = 1;
 inline constexpr int RulesHelpTopic = 1000;
 inline constexpr int PassingHelpTopic = 2200;
+// Taking moves back, the hint and the marks on the board.
+inline constexpr int TakeBackHelpTopic = 2300;
 inline constexpr int AdviceHelpTopic = 4000;
 inline constexpr int AboutHelpTopic = 6000;
 
@@ -47,6 +49,8 @@ enum : int {
     HistoryPanel = 3706,
     ButtonPanel = 3707,
     MoveHint = 3708,
+    ShowLastMove = 3709,
+    AnimateMoves = 3710,
 
     SoundList = 3801,
     Sound = 3802,
@@ -61,6 +65,7 @@ inline constexpr int AllHelpTopics[] = {
     ContentsHelpTopic,
     RulesHelpTopic,
     PassingHelpTopic,
+    TakeBackHelpTopic,
     AdviceHelpTopic,
     AboutHelpTopic,
     PreferencesTopic::LogicPage,
@@ -92,6 +97,8 @@ inline constexpr int AllHelpTopics[] = {
     PreferencesTopic::HistoryPanel,
     PreferencesTopic::ButtonPanel,
     PreferencesTopic::MoveHint,
+    PreferencesTopic::ShowLastMove,
+    PreferencesTopic::AnimateMoves,
     PreferencesTopic::SoundList,
     PreferencesTopic::Sound,
     PreferencesTopic::Browse,
