@@ -80,10 +80,11 @@ void TfrmMain::NewGame()
     }
     // 3. The new game is certain.
     PlayEventSound(SoundEvent::New);
-    // 4. Sides and hints.
+    // 4. Sides and hints; no computer move to mark yet.
     ComputerSide = 1;
     UserSide = -1;
     HintsVisible = true;
+    LastMoveColumn = LastMoveRow = 0;
     // 5. The starting position, the cursor in the centre, the board redrawn.
     m_reversi->SetInitialPosition(m_options->InitPos);
     CursorColumn = CursorRow = m_reversi->Size / 2;
@@ -181,8 +182,8 @@ void TfrmMain::ComputerTurn(int Side)
                 const std::vector<int> before = BoardCells();
                 m_reversi->TryPlayMove(column, row, Side);
                 AnimateMove(before);
-                CursorColumn = column;
-                CursorRow = row;
+                CursorColumn = LastMoveColumn = column;
+                CursorRow = LastMoveRow = row;
                 HintsVisible = true;
                 RepaintGameField();
                 UpdateCounts();
@@ -196,7 +197,11 @@ void TfrmMain::ComputerTurn(int Side)
                     FinishGame();
             }
         } else if (m_reversi->HasLegalMove(-Side)) {
+            // A pass is no move: the mark of the computer's move before the
+            // user's last one goes, so it is not taken for the answer to it.
             RecordMove(ComputerMovedFirst, 0, 0);
+            LastMoveColumn = LastMoveRow = 0;
+            RepaintGameField();
             m_messageBoxes->ShowMessage(ComputerPassesNotice);
             SetPassNeeded(false);
             HintsVisible = true;

@@ -89,6 +89,10 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     scene.CursorShown = CursorShown;
     scene.CursorColumn = CursorColumn;
     scene.CursorRow = CursorRow;
+    if (m_options->ShowLastMove) {
+        scene.LastMoveColumn = LastMoveColumn;
+        scene.LastMoveRow = LastMoveRow;
+    }
     scene.GetCell = [this](int c, int r) { return m_reversi->GetCell(c, r); };
     scene.IsUserMoveLegal = [this](int c, int r) { return m_reversi->IsLegalMove(c, r, UserSide); };
     scene.Pieces = &imPieces;

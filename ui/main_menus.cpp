@@ -60,6 +60,10 @@ void TfrmMain::createViewActions()
     mnHistory = newCheckCommand(QStringLiteral("&History Panel"));
     mnCellMarks = newCheckCommand(QStringLiteral("C&ell Marks"));
     connect(mnCellMarks, &QAction::triggered, this, &TfrmMain::mnCellMarksClick);
+    mnShowLastMove = newCheckCommand(QStringLiteral("Mark the Computer's &Last Move"));
+    connect(mnShowLastMove, &QAction::triggered, this, &TfrmMain::mnShowLastMoveClick);
+    mnAnimateMoves = newCheckCommand(QStringLiteral("Animate &Flipping Pieces"));
+    connect(mnAnimateMoves, &QAction::triggered, this, &TfrmMain::mnAnimateMovesClick);
 
     mnOptions = newCommand(QStringLiteral("&Preferences"), {}, QStringLiteral("Preferences"));
     mnOptions->setShortcut(Qt::Key_F9);
@@ -118,6 +122,8 @@ void TfrmMain::createMenus()
     mnFieldSize->addAction(mnFieldSizeUp);
     mnFieldSize->addAction(mnFieldSizeDown);
     options->addAction(mnMoveHint);
+    options->addAction(mnShowLastMove);
+    options->addAction(mnAnimateMoves);
     options->addAction(mnSound);
     options->addSeparator();
     options->addAction(mnOptions);

@@ -41,6 +41,8 @@ void TfrmMain::nameControls()
         REVERSI_NAMED(mnScore),
         REVERSI_NAMED(mnHistory),
         REVERSI_NAMED(mnCellMarks),
+        REVERSI_NAMED(mnShowLastMove),
+        REVERSI_NAMED(mnAnimateMoves),
         REVERSI_NAMED(mnOptions),
         REVERSI_NAMED(mnHContents),
         REVERSI_NAMED(mnHRules),

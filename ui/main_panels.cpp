@@ -152,8 +152,10 @@ void TfrmMain::ApplyOptions()
             button->setAutoRaise(m_options->FlatButtons);
     // 4. The panels.
     UpdatePanels();
-    // 5. The cell marks' check.
+    // 5. The checks of the cell marks, the last-move mark and the animation.
     mnCellMarks->setChecked(m_options->CellMarks);
+    mnShowLastMove->setChecked(m_options->ShowLastMove);
+    mnAnimateMoves->setChecked(m_options->AnimateMoves);
     // 6. New cell metrics and piece images.
     UpdateFieldLayout();
 }
@@ -307,6 +309,20 @@ void TfrmMain::mnCellMarksClick()
     m_options->CellMarks = !m_options->CellMarks;
     mnCellMarks->setChecked(m_options->CellMarks);
     RepaintGameField();
+}
+
+void TfrmMain::mnShowLastMoveClick()
+{
+    m_options->ShowLastMove = !m_options->ShowLastMove;
+    mnShowLastMove->setChecked(m_options->ShowLastMove);
+    RepaintGameField();
+}
+
+// The board reads the switch when a move captures pieces.
+void TfrmMain::mnAnimateMovesClick()
+{
+    m_options->AnimateMoves = !m_options->AnimateMoves;
+    mnAnimateMoves->setChecked(m_options->AnimateMoves);
 }
 
 void TfrmMain::ChangeMoveHint()

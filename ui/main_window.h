@@ -134,6 +134,8 @@ public:
     bool AreHintsVisible() const { return HintsVisible; }
     int GetCursorColumn() const { return CursorColumn; }
     int GetCursorRow() const { return CursorRow; }
+    int GetLastMoveColumn() const { return LastMoveColumn; }
+    int GetLastMoveRow() const { return LastMoveRow; }
     int GetScoreScale() const { return ScoreScale; }
     int GetMovePairNumber() const { return m_historyCounters.MovePairNumber; }
     const std::vector<std::string>& HistoryLines() const { return m_history.Lines(); }
@@ -158,6 +160,8 @@ public:
     QAction* mnScore = nullptr;
     QAction* mnHistory = nullptr;
     QAction* mnCellMarks = nullptr;
+    QAction* mnShowLastMove = nullptr;
+    QAction* mnAnimateMoves = nullptr;
     QAction* mnOptions = nullptr;    // also tbtnProperties
     QAction* mnHContents = nullptr;  // also tbtnHelp
     QAction* mnHRules = nullptr;
@@ -243,6 +247,8 @@ private:
     void mnScoreClick();
     void mnHistoryClick();
     void mnCellMarksClick();
+    void mnShowLastMoveClick();
+    void mnAnimateMovesClick();
     void ChangeMoveHint();
     void ChangeSound();
 
@@ -339,6 +345,11 @@ private:
     int CursorColumn = 0;
     int CursorRow = 0;
     bool CursorShown = false;
+    // The cell of the computer's last move, which the board marks when
+    // ShowLastMove is on; 0 is none. Set where the computer plays, cleared by
+    // a new game (also a change of size) and by a computer pass.
+    int LastMoveColumn = 0;
+    int LastMoveRow = 0;
     int ComputerCount = 0;
     int UserCount = 0;
     int ScoreScale = 8;

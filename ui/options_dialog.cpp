@@ -181,11 +181,21 @@ void TfrmOptions::FillFromSettings()
     (o.InitPos == 1 ? rbtnInitPos1 : rbtnInitPos2)->setChecked(true);
     // 4. The check boxes, in this order; a box whose state changes runs its handler.
     const std::pair<QCheckBox*, bool> boxes[] = {
-        {chkToolBar, o.ToolBar},         {chkToolTips, o.ToolTips},     {chkFlatButtons, o.FlatButtons},
-        {chkStatusBar, o.StatusBar},     {chkScorePanel, o.ScorePanel}, {chkHistoryPanel, o.HistoryPanel},
-        {chkButtonPanel, o.ButtonPanel}, {chkSound, o.SoundOn},         {chkCellMarks, o.CellMarks},
-        {chkLight, o.LightEffect},       {chkGrid, o.FieldGrid},        {chkSquare, o.Square},
+        {chkToolBar, o.ToolBar},
+        {chkToolTips, o.ToolTips},
+        {chkFlatButtons, o.FlatButtons},
+        {chkStatusBar, o.StatusBar},
+        {chkScorePanel, o.ScorePanel},
+        {chkHistoryPanel, o.HistoryPanel},
+        {chkButtonPanel, o.ButtonPanel},
+        {chkSound, o.SoundOn},
+        {chkCellMarks, o.CellMarks},
+        {chkLight, o.LightEffect},
+        {chkGrid, o.FieldGrid},
+        {chkSquare, o.Square},
         {chkMoveHint, o.MoveHint},
+        {chkShowLastMove, o.ShowLastMove},
+        {chkAnimateMoves, o.AnimateMoves},
     };
     for (const auto& [box, value] : boxes)
         box->setChecked(value);
@@ -226,6 +236,8 @@ void TfrmOptions::ApplySettings()
     o.LightEffect = chkLight->isChecked();
     o.FieldGrid = chkGrid->isChecked();
     o.Square = chkSquare->isChecked();
+    o.ShowLastMove = chkShowLastMove->isChecked();
+    o.AnimateMoves = chkAnimateMoves->isChecked();
     // 5. Move hints, through their setter.
     o.SetMoveHint(chkMoveHint->isChecked());
     // 6. The sound of each event.

@@ -122,6 +122,8 @@ public:
     QCheckBox* chkHistoryPanel = nullptr;
     QCheckBox* chkButtonPanel = nullptr;
     QCheckBox* chkMoveHint = nullptr;
+    QCheckBox* chkShowLastMove = nullptr;
+    QCheckBox* chkAnimateMoves = nullptr;
 
     // Page "Sound"
     QTreeWidget* lstSounds = nullptr;

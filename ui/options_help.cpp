@@ -52,6 +52,8 @@ void TfrmOptions::setHelpTopics()
         {chkHistoryPanel, Topic::HistoryPanel},
         {chkButtonPanel, Topic::ButtonPanel},
         {chkMoveHint, Topic::MoveHint},
+        {chkShowLastMove, Topic::ShowLastMove},
+        {chkAnimateMoves, Topic::AnimateMoves},
         {lstSounds, Topic::SoundList},
         {chkSound, Topic::Sound},
         {btnBrowse, Topic::Browse},

@@ -280,6 +280,8 @@ QWidget* TfrmOptions::createViewPage()
     chkHistoryPanel = box("Hist&ory panel");
     chkButtonPanel = box("&New game button on Score panel");
     chkMoveHint = box("Show possible &moves (recommended for beginners)");
+    chkShowLastMove = box("Mark the computer's &last move");
+    chkAnimateMoves = box("Animate &flipping pieces");
     column->addStretch(1);
     return page;
 }

@@ -196,9 +196,9 @@ TEST_F(TPreferencesTest, EveryControlReachesItsSetting)
 {
     StartWithIni("");
     TfrmOptions& d = Open();
-    for (QCheckBox* box :
-         {d.chkToolBar, d.chkToolTips, d.chkFlatButtons, d.chkStatusBar, d.chkScorePanel, d.chkHistoryPanel,
-          d.chkButtonPanel, d.chkSound, d.chkCellMarks, d.chkLight, d.chkGrid, d.chkSquare, d.chkMoveHint})
+    for (QCheckBox* box : {d.chkToolBar, d.chkToolTips, d.chkFlatButtons, d.chkStatusBar, d.chkScorePanel,
+                           d.chkHistoryPanel, d.chkButtonPanel, d.chkSound, d.chkCellMarks, d.chkLight, d.chkGrid,
+                           d.chkSquare, d.chkMoveHint, d.chkShowLastMove, d.chkAnimateMoves})
         box->setChecked(!box->isChecked());
     d.LevelBar->setValue(7);
     d.lstSounds->topLevelItem(6)->setCheckState(0, Qt::Checked);
@@ -224,6 +224,8 @@ TEST_F(TPreferencesTest, EveryControlReachesItsSetting)
     EXPECT_FALSE(Window->mnSound->isChecked());  // through the setter
     EXPECT_EQ(o.MoveHint, d.chkMoveHint->isChecked());
     EXPECT_EQ(Window->mnMoveHint->isChecked(), o.MoveHint);
+    EXPECT_EQ(o.ShowLastMove, d.chkShowLastMove->isChecked());
+    EXPECT_EQ(o.AnimateMoves, d.chkAnimateMoves->isChecked());
     EXPECT_FALSE(o.SoundEnabled[0]);
     EXPECT_TRUE(o.SoundEnabled[6]);
     EXPECT_EQ(o.SoundFiles[6], "/tmp/new.wav");

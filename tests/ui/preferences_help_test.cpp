@@ -31,10 +31,10 @@ TEST_F(TPreferencesTest, WhatsThisOpensTheControlsTopic)
     Start();
     TfrmOptions& d = Open();
     const std::pair<QWidget*, int> asked[] = {
-        {d.btnOK, 3101},       {d.btnHelp, 3105},   {d.FieldSizeBar, 3501},  // the group's topic
-        {d.pbInitPos2, 3502},  {d.LevelBar, 3503},  {d.edtDelay, 3504},
-        {d.spinDelayUp, 3504}, {d.chkGrid, 3605},   {d.btnDefault16bit, 3609},
-        {d.chkMoveHint, 3708}, {d.lstSounds, 3801}, {d.btnStop, 3805},
+        {d.btnOK, 3101},           {d.btnHelp, 3105},         {d.FieldSizeBar, 3501},  // the group's topic
+        {d.pbInitPos2, 3502},      {d.LevelBar, 3503},        {d.edtDelay, 3504},     {d.spinDelayUp, 3504},
+        {d.chkGrid, 3605},         {d.btnDefault16bit, 3609}, {d.chkMoveHint, 3708},  {d.chkShowLastMove, 3709},
+        {d.chkAnimateMoves, 3710}, {d.lstSounds, 3801},       {d.btnStop, 3805},
     };
     std::vector<int> expected;
     for (const auto& [control, topic] : asked) {

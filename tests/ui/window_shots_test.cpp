@@ -9,6 +9,7 @@
 
 #include "canvas.h"
 #include "field_layout.h"
+#include "last_move_mark.h"
 #include "options.h"
 #include "reversi.h"
 #include "saved_shot.h"
@@ -125,14 +126,19 @@ TEST_F(TWindowShotTest, AGamePlayedForAFewMoves)
     QCoreApplication::processEvents();
     const QImage picture = Window->grab().toImage();
     saveShotIfAsked(picture, QStringLiteral("window8-played.png"));
-    // Every cell shows what the engine holds.
+    // Every cell shows what the engine holds; the computer's last move has
+    // its mark on its centre.
+    const TColor mark =
+        lastMoveMarkColor(Window->Options().Colors[ColorItem::Computer], Window->Options().Colors[ColorItem::Human]);
+    ASSERT_NE(Window->GetLastMoveColumn(), 0);
     for (int column = 1; column <= 8; ++column)
         for (int row = 1; row <= 8; ++row) {
             const int cell = reversi.GetCell(column, row);
             if (cell == EmptyCell)
                 continue;
+            const bool marked = column == Window->GetLastMoveColumn() && row == Window->GetLastMoveRow();
             EXPECT_EQ(CellCentre(picture, column, row),
-                      Colour(cell == ComputerPiece ? ColorItem::Computer : ColorItem::Human))
+                      marked ? toQRgb(mark) : Colour(cell == ComputerPiece ? ColorItem::Computer : ColorItem::Human))
                 << column << "," << row;
         }
     EXPECT_GT(Window->GetMovePairNumber(), 4);
