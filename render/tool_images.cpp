@@ -230,13 +230,8 @@ QImage paintToolImage(int index, int px)
     return img;
 }
 
-QImage paintProgramIcon(int px)
+void drawProgramIcon(QPainter& p)
 {
-    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(px / 16.0, px / 16.0);
     QLinearGradient wood(0, 0, 16, 16);
     wood.setColorAt(0, Board.lighter(135));
     wood.setColorAt(1, Board.darker(125));
@@ -244,5 +239,15 @@ QImage paintProgramIcon(int px)
     p.setBrush(wood);
     p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.2, 2.2);
     startingPosition(p, QPen(Board.darker(160), 0.35), 4.6, 3.0, QColor(25, 25, 25), QColor(240, 240, 240));
+}
+
+QImage paintProgramIcon(int px)
+{
+    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(px / 16.0, px / 16.0);
+    drawProgramIcon(p);
     return img;
 }

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 // Indexes of the toolbar and menu pictures.
 enum TToolImage {
     tiExit,
@@ -28,3 +30,7 @@ QImage paintToolImage(int index, int px);
 
 // The program's icon: a corner of a lit board with two pieces of each colour.
 QImage paintProgramIcon(int px);
+
+// The same icon drawn with `p` on the 16 x 16 grid, for painters other than
+// an image's, such as the scalable icon file's.
+void drawProgramIcon(QPainter& p);

@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     installFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral(ReversiProductName));
     QApplication::setApplicationVersion(QStringLiteral(ReversiFileVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmo-reversi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ReversiAppId));
     QApplication::setWindowIcon(programIcon());
 
     // 2. The main window: settings, first game and greeting come before it shows.
