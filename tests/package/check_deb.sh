@@ -6,17 +6,8 @@
 # Exits 77 (skipped) when the Debian tools are not installed here.
 set -u
 cpack=$1 config=$2 out=$3 version=$4 id=$5
-for tool in dpkg-deb dpkg-shlibdeps file lintian; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed (tools/setup installs it)"
-    exit 77
-  fi
-done
-failed=0
-problem() {
-  echo "FAIL: $*"
-  failed=1
-}
+source "$(dirname "$0")/check_support.sh"
+require_tools dpkg-deb dpkg-shlibdeps file lintian
 
 rm -rf "$out"
 if ! "$cpack" --config "$config" -B "$out" >"$out.log" 2>&1; then

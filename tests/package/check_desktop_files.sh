@@ -6,17 +6,8 @@
 # Exits 77 (skipped) when a validator is not installed here.
 set -u
 id=$1 version=$2 desktop=$3 metainfo=$4 manpage=$5 version_h=$6 screenshots=$7 changelog=$8
-for tool in desktop-file-validate appstreamcli man; do
-  if ! command -v $tool >/dev/null; then
-    echo "SKIPPED: $tool is not installed (tools/setup installs it)"
-    exit 77
-  fi
-done
-failed=0
-problem() {
-  echo "FAIL: $*"
-  failed=1
-}
+source "$(dirname "$0")/check_support.sh"
+require_tools desktop-file-validate appstreamcli man
 
 # The validators, each with what it said.
 desktop-file-validate "$desktop" || problem "desktop-file-validate rejects $desktop"
