@@ -1,5 +1,6 @@
 // The game controller: new games, the user's moves, the computer's turn
-// with its minimal thinking time, passes and the first-move command.
+// with its minimal thinking time, passes and the first-move command. Each
+// user turn is recorded for Undo and Redo as it is played.
 
 #include "ui/main_window.h"
 
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QThread>
+
+#include <utility>
 
 void TfrmMain::SetFirstMoveAllowed(bool Value)
 {
@@ -40,6 +43,10 @@ void TfrmMain::CheckTurnState() const
         fault = "the first-move command is not enabled in step with its flag";
     if (!fault && (mnPass->isEnabled() != PassNeeded || mnpPass->isEnabled() != PassNeeded))
         fault = "the pass commands are not enabled in step with their flag";
+    if (!fault && mnUndo->isEnabled() != m_takeBack.CanUndo())
+        fault = "the undo command is not enabled in step with its stack";
+    if (!fault && mnRedo->isEnabled() != (m_takeBack.CanRedo() && !Thinking))
+        fault = "the redo command is not enabled in step with its stack and the computer's turn";
     if (fault)
         qFatal("Game flags: %s (Thinking %d, StopRequested %d, GameOver %d, FirstMoveAllowed %d, PassNeeded %d, "
                "ComputerMovedFirst %d)",
@@ -78,7 +85,11 @@ void TfrmMain::NewGame()
         CheckTurnState();
         return;
     }
-    // 3. The new game is certain.
+    // 3. The new game is certain; nothing of the old one can be taken back
+    //    or replayed, and a replay that is running ends.
+    ++m_gameGeneration;
+    m_takeBack.Clear();
+    UpdateTakeBackCommands();
     PlayEventSound(SoundEvent::New);
     // 4. Sides and hints; no computer move to mark yet.
     ComputerSide = 1;
@@ -129,18 +140,18 @@ void TfrmMain::UserMove(int Column, int Row)
     }
     // 2. Any request to move ends the chance to let the computer move first.
     SetFirstMoveAllowed(false);
-    // 3. A legal move is played, recorded and answered by the computer.
-    const std::vector<int> before = BoardCells();
+    // 3. A legal move is played, recorded and answered by the computer. It
+    //    begins a user turn that Undo can take back, from the position just
+    //    before it; before any move that position lets the computer move
+    //    first again, as a fresh game does.
+    TGameSnapshot before = TakeSnapshot();
+    before.FirstMoveAllowed = before.HistoryCounters.MovePairNumber == 0;
     if (m_reversi->TryPlayMove(Column, Row, UserSide)) {
-        AnimateMove(before);
-        PlayEventSound(SoundEvent::HumanMove);
-        RecordMove(!ComputerMovedFirst, Column, Row);
-        SetStatusText(ComputerThinkingText);
-        UpdateCounts();
-        ShowScore();
-        ShowStatus();
-        HintsVisible = false;
-        RepaintGameField();
+        AnimateMove(before.Cells);
+        m_takeBack.BeginTurn(std::move(before));
+        m_takeBack.Record({TTurnStepKind::UserMove, Column, Row, m_options->Level});
+        UpdateTakeBackCommands();
+        ShowUserMove(Column, Row, m_options->Level);
         ComputerTurn(ComputerSide);
         CheckTurnState();
         return;
@@ -153,27 +164,54 @@ void TfrmMain::UserMove(int Column, int Row)
     CheckTurnState();
 }
 
-void TfrmMain::ComputerTurn(int Side)
+void TfrmMain::ShowUserMove(int Column, int Row, int Level)
+{
+    PlayEventSound(SoundEvent::HumanMove);
+    RecordMove(!ComputerMovedFirst, Column, Row, Level);
+    SetStatusText(ComputerThinkingText);
+    UpdateCounts();
+    ShowScore();
+    ShowStatus();
+    HintsVisible = false;
+    RepaintGameField();
+}
+
+void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
 {
     // 1. The turn begins: no first move any more, busy, the clock running.
     SetFirstMoveAllowed(false);
     Thinking = true;
+    UpdateTakeBackCommands();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QElapsedTimer clock;
     clock.start();
     StopRequested = false;
 
-    // 2. The search; it lets events through, so the game may change under it.
+    // 2. The search, or the reply recorded when the turn was first played;
+    //    the search lets events through, so the game may change under it.
     int column = 0;
     int row = 0;
-    const bool found = m_reversi->FindMove(column, row, m_options->Level, Side);
+    bool found = false;
+    int level = 0;
+    if (Replayed) {
+        found = Replayed->Kind == TTurnStepKind::ComputerMove;
+        column = Replayed->Column;
+        row = Replayed->Row;
+        level = Replayed->Level;
+    } else {
+        found = m_reversi->FindMove(column, row, m_options->Level, Side);
+        level = m_options->Level;  // the level at the end of the search writes the history entry
+    }
 
     // 3. Unless the turn was stopped: the move, or the computer's pass, or the end.
     if (!StopRequested) {
+        if (!Replayed)
+            m_takeBack.Record(
+                {found ? TTurnStepKind::ComputerMove : TTurnStepKind::ComputerNoMove, column, row, level});
         if (found) {
             // The move enters the history before the wait and before the board shows it.
             const qint64 elapsed = clock.elapsed();
-            RecordMove(ComputerMovedFirst, column, row);
+            RecordMove(ComputerMovedFirst, column, row, level);
             if (m_options->Delay > elapsed)
                 WaitDelay(static_cast<int>(m_options->Delay - elapsed));
             SetStatusText(YourMoveText);
@@ -199,14 +237,18 @@ void TfrmMain::ComputerTurn(int Side)
         } else if (m_reversi->HasLegalMove(-Side)) {
             // A pass is no move: the mark of the computer's move before the
             // user's last one goes, so it is not taken for the answer to it.
-            RecordMove(ComputerMovedFirst, 0, 0);
+            RecordMove(ComputerMovedFirst, 0, 0, level);
             LastMoveColumn = LastMoveRow = 0;
             RepaintGameField();
             m_messageBoxes->ShowMessage(ComputerPassesNotice);
-            SetPassNeeded(false);
-            HintsVisible = true;
-            RepaintGameField();
-            SetStatusText(YourMoveText);
+            // A new game or an Undo while the box was open has already set
+            // up the position the user moves in.
+            if (!StopRequested) {
+                SetPassNeeded(false);
+                HintsVisible = true;
+                RepaintGameField();
+                SetStatusText(YourMoveText);
+            }
         } else {
             FinishGame();
         }
@@ -214,6 +256,7 @@ void TfrmMain::ComputerTurn(int Side)
 
     // 4. Every turn ends here, however it went.
     Thinking = false;
+    UpdateTakeBackCommands();
     QApplication::restoreOverrideCursor();
     CheckTurnState();
 
@@ -244,6 +287,9 @@ void TfrmMain::mnFirstMoveClick()
 {
     if (Thinking)
         return;
+    // The computer's first move is a user turn of its own, from the fresh game.
+    m_takeBack.BeginTurn(TakeSnapshot());
+    UpdateTakeBackCommands();
     ComputerMovedFirst = true;
     ComputerTurn(ComputerSide);
     CheckTurnState();
@@ -255,6 +301,7 @@ void TfrmMain::mnPassClick()
         return;
     SetPassNeeded(false);
     RecordMove(!ComputerMovedFirst, 0, 0);
+    m_takeBack.Record({TTurnStepKind::UserPass, 0, 0, m_options->Level});
     ComputerTurn(ComputerSide);
     CheckTurnState();
 }

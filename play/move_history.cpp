@@ -30,8 +30,13 @@ void TfrmMain::AddHistoryLine(const std::string& line)
 
 void TfrmMain::RecordMove(bool BeginsPair, int Column, int Row)
 {
-    const TRecordedEntry recorded =
-        recordEntry(m_historyCounters, BeginsPair, Column, Row, ComputerMovedFirst, m_options->Level);
+    RecordMove(BeginsPair, Column, Row, m_options->Level);
+}
+
+// A replayed move writes its entry with the level it was first written with.
+void TfrmMain::RecordMove(bool BeginsPair, int Column, int Row, int Level)
+{
+    const TRecordedEntry recorded = recordEntry(m_historyCounters, BeginsPair, Column, Row, ComputerMovedFirst, Level);
     for (const std::string& line : recorded.NewLines)
         AddHistoryLine(line);
     m_history.AppendToLastLine(recorded.Entry);

@@ -128,6 +128,31 @@ void paintPass(QPainter& p)
     p.drawPolygon(head);
 }
 
+// An arrow that turns back to the left, as a move is taken back; Redo draws
+// its mirror image.
+void paintTakeBack(QPainter& p, bool forward)
+{
+    if (forward) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath hook;
+    hook.moveTo(5.5, 6);
+    hook.cubicTo(11.5, 6, 14.5, 7.5, 14.5, 10);
+    hook.cubicTo(14.5, 12.5, 12, 14, 8.5, 14);
+    hook.lineTo(4, 14);
+    p.setPen(QPen(Blue.darker(130), 3.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(QPen(Blue, 1.8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(hook);
+    QPolygonF head;
+    head << QPointF(1, 6) << QPointF(6.8, 1.2) << QPointF(6.8, 10.8);
+    p.setPen(QPen(Blue.darker(130), 0.7));
+    p.setBrush(Blue);
+    p.drawPolygon(head);
+}
+
 void paintMoveHint(QPainter& p)
 {
     boardTile(p);
@@ -225,6 +250,8 @@ QImage paintToolImage(int index, int px)
     case tiAbout: paintAbout(p); break;
     case tiSpare1: disc(p, QPointF(8, 8), 6.5, QColor(30, 30, 30)); break;
     case tiSpare2: disc(p, QPointF(8, 8), 6.5, QColor(235, 235, 235)); break;
+    case tiUndo: paintTakeBack(p, false); break;
+    case tiRedo: paintTakeBack(p, true); break;
     default: break;
     }
     return img;

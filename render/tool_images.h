@@ -22,6 +22,8 @@ enum TToolImage {
     tiAbout,
     tiSpare1,
     tiSpare2,
+    tiUndo,
+    tiRedo,
     ToolImageCount
 };
 

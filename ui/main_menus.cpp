@@ -90,10 +90,10 @@ void TfrmMain::createViewActions()
 
     // Pictures of ImageList1.
     const std::pair<QAction*, int> pictures[] = {
-        {mnExit, tiExit},    {mnNewGame, tiNewGame},     {mnFirstMove, tiFirstMove}, {mnPass, tiPass},
-        {mnpPass, tiPass},   {mnLevelUp, tiLevelUp},     {mnLevelDown, tiLevelDown}, {mnMoveHint, tiMoveHint},
-        {mnSound, tiSound},  {mnOptions, tiPreferences}, {mnHContents, tiHelp},      {mnHRules, tiHelp},
-        {mnHAdvice, tiHelp}, {mnAbout, tiAbout}};
+        {mnExit, tiExit},           {mnNewGame, tiNewGame},   {mnFirstMove, tiFirstMove}, {mnPass, tiPass},
+        {mnpPass, tiPass},          {mnUndo, tiUndo},         {mnRedo, tiRedo},           {mnLevelUp, tiLevelUp},
+        {mnLevelDown, tiLevelDown}, {mnMoveHint, tiMoveHint}, {mnSound, tiSound},         {mnOptions, tiPreferences},
+        {mnHContents, tiHelp},      {mnHRules, tiHelp},       {mnHAdvice, tiHelp},        {mnAbout, tiAbout}};
     for (const auto& [action, image] : pictures)
         action->setIcon(toolIcon(image));
 }
@@ -106,6 +106,8 @@ void TfrmMain::createMenus()
     game->addAction(mnNewGame);
     game->addAction(mnFirstMove);
     game->addAction(mnPass);
+    game->addAction(mnUndo);
+    game->addAction(mnRedo);
     game->addSeparator();
     game->addAction(mnExit);
 
@@ -147,8 +149,9 @@ void TfrmMain::createToolBar()
     ToolBar1->toggleViewAction()->setVisible(false);
 
     // Buttons left to right; a null entry is a separator.
-    QAction* const buttons[] = {mnExit,      nullptr,    mnNewGame, mnFirstMove, mnPass,  nullptr,     mnLevelUp,
-                                mnLevelDown, mnMoveHint, mnSound,   mnOptions,   nullptr, mnHContents, mnAbout};
+    QAction* const buttons[] = {mnExit,    nullptr, mnNewGame,   mnFirstMove, mnPass,     mnUndo,
+                                mnRedo,    nullptr, mnLevelUp,   mnLevelDown, mnMoveHint, mnSound,
+                                mnOptions, nullptr, mnHContents, mnAbout};
     for (QAction* action : buttons) {
         if (!action) {
             ToolBar1->addSeparator();
@@ -164,6 +167,8 @@ void TfrmMain::createPopupMenus()
 {
     FieldPopupMenu = new QMenu(this);
     FieldPopupMenu->addAction(mnpPass);
+    FieldPopupMenu->addAction(mnUndo);
+    FieldPopupMenu->addAction(mnRedo);
     FieldPopupMenu->addSeparator();
     FieldPopupMenu->addAction(mnpScore3);
     FieldPopupMenu->addAction(mnpHistory3);

@@ -35,6 +35,8 @@ void TfrmMain::nameControls()
         REVERSI_NAMED(mnSound),
         REVERSI_NAMED(mnpCopyHistory),
         REVERSI_NAMED(mnpSaveHistory),
+        REVERSI_NAMED(mnUndo),
+        REVERSI_NAMED(mnRedo),
         REVERSI_NAMED(mnExit),
         REVERSI_NAMED(mnToolbar),
         REVERSI_NAMED(mnStatusbar),

@@ -107,6 +107,14 @@ void TfrmMain::createActions()
     // The board's pop-up item shows the same key; the shortcut itself belongs to mnPass.
     mnpPass = newCommand(QStringLiteral("&Pass On the Move\tF6"));
     connect(mnpPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
+    // Both take-back commands wait for something to take back or replay.
+    mnUndo = newCommand(QStringLiteral("&Undo Move"), Qt::CTRL | Qt::Key_Z, QStringLiteral("Take back your last move"));
+    connect(mnUndo, &QAction::triggered, this, &TfrmMain::mnUndoClick);
+    mnRedo = newCommand(QStringLiteral("&Redo Move"), {}, QStringLiteral("Play the taken-back move again"));
+    mnRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(mnRedo, &QAction::triggered, this, &TfrmMain::mnRedoClick);
+    mnUndo->setEnabled(false);
+    mnRedo->setEnabled(false);
 
     mnLevelUp = newCommand(QStringLiteral("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp,
                            QStringLiteral("Increase complexity level"));

@@ -8,6 +8,7 @@
 // declared here once; the bodies live in the file of their concern:
 //   play/game_controller.cpp  new games, moves, the computer's turn, passes
 //   play/game_end.cpp         the end of a game and its result
+//   play/undo_redo.cpp        Undo and Redo: taking back and replaying user turns
 //   play/move_history.cpp     the history, the counts and the status line
 //   play/size_commands.cpp    the level and board-size commands
 //   ui/main_window.cpp        creating the window, its actions and status bar
@@ -28,16 +29,18 @@
 // shows a message and the first-move and pass commands do nothing; a
 // confirmed new game, size change or exit sets StopRequested, which makes
 // the search and the wait return at once so the interrupted turn ends without
-// playing. Nothing a running turn uses is destroyed under it: the engine, the
-// settings and the window live until the event loop has ended. The legal
-// combinations of the flags, and what each command does in each of them,
-// are the turn table of ARCHITECTURE.md; Debug builds check it.
+// playing; Undo stops the turn the same way before it takes back the move
+// that started it. Nothing a running turn uses is destroyed under it: the
+// engine, the settings and the window live until the event loop has ended.
+// The legal combinations of the flags, and what each command does in each
+// of them, are the turn table of ARCHITECTURE.md; Debug builds check it.
 
 #include "field_layout.h"
 #include "options_observer.h"
 #include "piece_images.h"
 #include "piece_values.h"
 #include "play/history_lines.h"
+#include "play/take_back.h"
 #include "ui/flip_animation.h"
 #include "ui/save_dialog.h"
 
@@ -147,6 +150,8 @@ public:
     QAction* mnFirstMove = nullptr;  // also tbtnFirstMove
     QAction* mnPass = nullptr;       // also tbtnPass
     QAction* mnpPass = nullptr;      // the board's pop-up item
+    QAction* mnUndo = nullptr;       // also tbtnUndo and the board's pop-up item
+    QAction* mnRedo = nullptr;       // also tbtnRedo and the board's pop-up item
     QAction* mnLevelUp = nullptr;    // also tbtnLevelUp
     QAction* mnLevelDown = nullptr;  // also tbtnLevelDown
     QAction* mnFieldSizeClassic = nullptr;
@@ -273,7 +278,12 @@ private:
     // returns. Release builds check nothing.
     void CheckTurnState() const;
     void AskNewGame();
-    void ComputerTurn(int Side);
+    // The user's legal move, already on the board: its sound, history entry
+    // (written with Level), status, counts and repaint.
+    void ShowUserMove(int Column, int Row, int Level);
+    // The computer's turn; a replayed one is given its recorded reply instead
+    // of searching.
+    void ComputerTurn(int Side, const TTurnStep* Replayed = nullptr);
     void WaitDelay(int Milliseconds);
     void mnFirstMoveClick();
     void mnPassClick();
@@ -283,10 +293,20 @@ private:
     // Game end (play/game_end.cpp)
     void FinishGame();
 
+    // Take-back (play/undo_redo.cpp)
+    void mnUndoClick();
+    void mnRedoClick();
+    TGameSnapshot TakeSnapshot() const;
+    void RestoreSnapshot(const TGameSnapshot& Snapshot);
+    // Undo is enabled while there is a user turn to take back, Redo while
+    // there is one to replay and the computer is not to move.
+    void UpdateTakeBackCommands();
+
     // History and status line (play/move_history.cpp)
     void ClearHistory();
     void AddHistoryLine(const std::string& line);
     void RecordMove(bool BeginsPair, int Column, int Row);
+    void RecordMove(bool BeginsPair, int Column, int Row, int Level);
     void UpdateCounts();
     void ShowScore();
     std::string FieldSizeInPlayText() const;
@@ -373,6 +393,12 @@ private:
     // History
     THistoryLog m_history;
     THistoryCounters m_historyCounters;
+
+    // The user turns that Undo can take back and Redo replay, and a count of
+    // the games and take-backs, by which a replay sees that the game changed
+    // under it.
+    TTakeBack m_takeBack;
+    unsigned m_gameGeneration = 0;
 
     // Status bar panels: comment, board size, score, level
     std::array<QLabel*, 4> m_statusPanels{};

@@ -10,7 +10,9 @@ struct TMomentRow {
     int Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst;
 };
 
-// The turn table of ARCHITECTURE.md, row for row.
+// The turn table of ARCHITECTURE.md, row for row. Its row i (a turn whose
+// user move was taken back inside it) holds only combinations of g and h, so
+// it is not repeated here: every combination stays in one moment.
 const TMomentRow Moments[] = {
     {"fresh game", 0, 2, 0, 1, 0, 0},
     {"user to move", 0, 2, 0, 0, 0, 2},
