@@ -111,6 +111,14 @@ void paintFirstMove(QPainter& p)
     p.drawPolygon(play);
 }
 
+// The blue head of a curved arrow, outlined `outline` wide.
+void arrowHead(QPainter& p, const QPolygonF& head, qreal outline)
+{
+    p.setPen(QPen(Blue.darker(130), outline));
+    p.setBrush(Blue);
+    p.drawPolygon(head);
+}
+
 void paintPass(QPainter& p)
 {
     // An arrow that jumps over a piece.
@@ -121,11 +129,7 @@ void paintPass(QPainter& p)
     p.setPen(QPen(Blue, 1.8, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(arc);
-    QPolygonF head;
-    head << QPointF(10.2, 7.6) << QPointF(15.5, 7.6) << QPointF(13, 11.5);
-    p.setPen(QPen(Blue.darker(130), 0.6));
-    p.setBrush(Blue);
-    p.drawPolygon(head);
+    arrowHead(p, {QPointF(10.2, 7.6), QPointF(15.5, 7.6), QPointF(13, 11.5)}, 0.6);
 }
 
 // An arrow that turns back to the left, as a move is taken back; Redo draws
@@ -146,11 +150,7 @@ void paintTakeBack(QPainter& p, bool forward)
     p.drawPath(hook);
     p.setPen(QPen(Blue, 1.8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.drawPath(hook);
-    QPolygonF head;
-    head << QPointF(1, 6) << QPointF(6.8, 1.2) << QPointF(6.8, 10.8);
-    p.setPen(QPen(Blue.darker(130), 0.7));
-    p.setBrush(Blue);
-    p.drawPolygon(head);
+    arrowHead(p, {QPointF(1, 6), QPointF(6.8, 1.2), QPointF(6.8, 10.8)}, 0.7);
 }
 
 void paintMoveHint(QPainter& p)
