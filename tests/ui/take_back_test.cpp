@@ -242,6 +242,16 @@ TEST_F(TWindowTest, ANewMoveAfterUndoDropsTheRedo)
     EXPECT_FALSE(Window->mnRedo->isEnabled());
 }
 
+TEST_F(TWindowTest, UndoEndsTheTurningOfPieces)
+{
+    MoreIni = "[Extras]\nAnimateMoves=1\n";
+    Start();
+    Window->UserMove(1, 2);
+    ASSERT_TRUE(Window->FlipAnimation().isRunning());  // the reply's pieces turn
+    Window->mnUndo->trigger();
+    EXPECT_FALSE(Window->FlipAnimation().isRunning());
+}
+
 TEST_F(TWindowTest, RedoIsDisabledWhileTheComputerIsToMove)
 {
     Start();
