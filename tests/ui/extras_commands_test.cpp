@@ -5,6 +5,7 @@
 #include "preferences_fixture.h"
 
 #include "options.h"
+#include "saved_shot.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -41,6 +42,11 @@ TEST_F(TPreferencesTest, MenuItemsShowTheFilesExtras)
         EXPECT_FALSE(keys.contains(key)) << item->text().toStdString();
         keys.insert(key);
     }
+    Window->show();
+    menu->popup(Window->mapToGlobal(QPoint(40, 20)));
+    QCoreApplication::processEvents();
+    saveShotIfAsked(menu->grab().toImage(), QStringLiteral("menu-options.png"));
+    menu->close();
     EXPECT_TRUE(Window->mnShowLastMove->isCheckable());
     EXPECT_FALSE(Window->mnShowLastMove->isChecked());
     EXPECT_TRUE(Window->mnAnimateMoves->isChecked());

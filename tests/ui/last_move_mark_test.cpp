@@ -9,6 +9,7 @@
 #include "options.h"
 #include "pixel_count.h"
 #include "reversi.h"
+#include "saved_shot.h"
 #include "ui/event_widgets.h"
 
 #include <QTest>
@@ -147,11 +148,12 @@ TEST_F(TLastMoveMarkTest, ShowsOnBothDefaultSchemes)
     for (int depth : {8, 32}) {
         SCOPED_TRACE(depth);
         ColourDepth = depth;
-        Open();
-        Window->UserMove(1, 2);
+        Open("Delay=0\nLevel=2\nFieldSize=8\n");
+        Window->UserMove(4, 3);
         const std::pair<int, int> answer = Marked();
         ASSERT_NE(answer.first, 0);
         ExpectMarkShown(answer);
+        saveShotIfAsked(Window->grab().toImage(), QStringLiteral("window-last-move-%1bit.png").arg(depth));
         const TColor mark = MarkColour();
         const TOptions& o = Window->Options();
         EXPECT_NE(mark, o.Colors[ColorItem::Computer]);
