@@ -1,8 +1,9 @@
 // The game as a user meets it: the real executable in a real X window under
 // a real window manager (openbox). The test starts `reversi` with a fresh
 // settings file in flat, pure colours, finds the board on a screenshot,
-// clicks a legal cell with xdotool, waits for the computer's reply, has the
-// window manager maximise the window, maximise it only vertically (as tiling
+// clicks a legal cell with xdotool, waits for the computer's reply, takes
+// both back with Ctrl+Z and plays them again with Ctrl+Y and Ctrl+Shift+Z,
+// has the window manager maximise the window, maximise it only vertically (as tiling
 // does) and put it in full screen, each time checking that the window stays
 // on the screen with a square board in the middle of its panel and that
 // leaving the state gives the old size back; then snaps it wide, where the
@@ -367,7 +368,28 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     EXPECT_GT(pieces, 4.5) << "the board shows no more than the four start pieces";
     EXPECT_GE(std::lround(pieces), 6) << "the computer did not reply";
 
-    // 4. The window manager's sizes, and back.
+    // 4. Ctrl+Z takes the move and its reply back to the four start pieces;
+    //    Ctrl+Y and Ctrl+Shift+Z each play them again.
+    const auto showsPieces = [&](const BoardShot& expected) {
+        return waitFor(
+            [&] {
+                const BoardShot now = readBoard(screenshot());
+                return std::abs(now.computerPixels - expected.computerPixels) < discArea / 4 &&
+                       std::abs(now.userPixels - expected.userPixels) < discArea / 4;
+            },
+            10000);
+    };
+    const std::pair<const char*, const char*> takeBacks[] = {{"ctrl+z", "ctrl+y"}, {"ctrl+z", "ctrl+shift+z"}};
+    for (const auto& [undo, redo] : takeBacks) {
+        SCOPED_TRACE(redo);
+        run("xdotool", {"key", "--clearmodifiers", undo});
+        EXPECT_TRUE(showsPieces(start)) << "the board did not go back to the start";
+        screenshot().save(QStringLiteral(E2E_SHOT_DIR "/e2e-after-undo.png"));
+        run("xdotool", {"key", "--clearmodifiers", redo});
+        EXPECT_TRUE(showsPieces(after)) << "the move and its reply did not come back";
+    }
+
+    // 5. The window manager's sizes, and back.
     const QString id = gameWindow();
     ASSERT_FALSE(id.isEmpty()) << "the game's window was not found";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -375,7 +397,7 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
         checkHeldState(id, state, screen);
     checkSnappedWide(id, screen);
 
-    // 5. Close through the exit question and answer Yes.
+    // 6. Close through the exit question and answer Yes.
     run("xdotool", {"key", "--clearmodifiers", "alt+F4"});
     clock.restart();
     bool closed = false;
