@@ -48,9 +48,11 @@ public:
     }
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove square, int mover) const;
-    // The best ScoreMove of mover's moves, tried in the order of
-    // GenerateMoves until one reaches beta; count tells how many were tried.
-    std::int32_t BestLeaf(int mover, std::int32_t beta, int& count) const;
+    // The best ScoreMove of mover's moves, tried until one reaches beta:
+    // `refutation` first where it is legal, then in the order of
+    // GenerateMoves; count tells how many were tried. The move that reaches
+    // beta is left in `refutation`.
+    std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const;
     // The value for mover of a position with one empty cell, played out.
     std::int32_t LastCellValue(int mover, bool passed) const;
 
@@ -76,8 +78,8 @@ private:
     // BestLeaf's loop, always inlined, so that it takes its caller's
     // population count instruction.
     template <bool Vector>
-    REVERSI_INLINE std::int32_t ScanLeaves(int mover, std::int32_t beta, int& count) const;
-    std::int32_t VectorBestLeaf(int mover, std::int32_t beta, int& count) const;
+    REVERSI_INLINE std::int32_t ScanLeaves(int mover, std::int32_t beta, int& count, TMove& refutation) const;
+    std::int32_t VectorBestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const;
     std::int32_t EvaluateSets(std::uint64_t own, std::uint64_t opp) const;
 
     std::uint64_t m_own = 0;  // the searching side's pieces
@@ -387,20 +389,31 @@ inline int TBitBoard::GenerateMoves(int mover, TMove* out) const
 }
 
 // Always inlined, so that it takes the search's population count instruction.
-REVERSI_INLINE std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta, int& count) const
+REVERSI_INLINE std::int32_t TBitBoard::BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
 {
-    return m_vector ? VectorBestLeaf(mover, beta, count) : ScanLeaves<false>(mover, beta, count);
+    return m_vector ? VectorBestLeaf(mover, beta, count, refutation)
+                    : ScanLeaves<false>(mover, beta, count, refutation);
 }
 
 template <bool Vector>
-REVERSI_INLINE std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta, int& count) const
+REVERSI_INLINE std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta, int& count, TMove& refutation) const
 {
-    // The moves straight from the set, group by group, with no list.
+    // The moves straight from the set, with no list: the last refutation
+    // first, then group by group.
     const std::uint64_t p = mover > 0 ? m_own : m_opp;
     const std::uint64_t o = mover > 0 ? m_opp : m_own;
-    const std::uint64_t moves = Vector ? BitBoardCells::VectorMoves(p, o) : BitBoardCells::Moves(p, o);
+    std::uint64_t moves = Vector ? BitBoardCells::VectorMoves(p, o) : BitBoardCells::Moves(p, o);
     std::int32_t best = -(1 << 20);
     count = 0;
+    if (refutation >= 0 && (moves >> refutation & 1) != 0) {
+        moves &= ~(std::uint64_t(1) << refutation);
+        const std::uint64_t flips =
+            Vector ? BitBoardCells::VectorFlips(refutation, p, o) : BitBoardCells::Flips(refutation, p, o);
+        best = ScoreFlips(refutation, flips, mover);
+        count = 1;
+        if (best >= beta)
+            return best;
+    }
     for (const std::uint64_t group : BitBoardCells::MoveGroups) {
         for (std::uint64_t left = moves & group; left != 0; left &= left - 1) {
             const int square = __builtin_ctzll(left);
@@ -410,8 +423,10 @@ REVERSI_INLINE std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta, 
             ++count;
             if (v > best) {
                 best = v;
-                if (best >= beta)
+                if (best >= beta) {
+                    refutation = static_cast<TMove>(square);
                     return best;
+                }
             }
         }
     }
@@ -421,9 +436,9 @@ REVERSI_INLINE std::int32_t TBitBoard::ScanLeaves(int mover, std::int32_t beta, 
 // The leaves of one node in one call, all in the vector instructions; out of
 // line, so that no caller compiled for another processor takes it in.
 REVERSI_VECTOR_TARGET __attribute__((noinline)) inline std::int32_t
-TBitBoard::VectorBestLeaf(int mover, std::int32_t beta, int& count) const
+TBitBoard::VectorBestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
 {
-    return ScanLeaves<true>(mover, beta, count);
+    return ScanLeaves<true>(mover, beta, count, refutation);
 }
 
 inline int TBitBoard::GenerateMovesInOrder(int mover, TMove* out) const

@@ -41,9 +41,12 @@
 //                             which the root child's replies must follow
 //   Mobility(mover)           the number of mover's legal moves
 //   Legal(move, mover)        whether move, any cell, is legal for mover
-//   BestLeaf(mover, beta, n)  the best Evaluate after one of mover's moves, for
-//                             mover, trying them until one reaches beta; n tells
-//                             how many were tried, 0 when mover has none
+//   BestLeaf(mover, beta, n, refutation)  the best Evaluate after one of
+//                             mover's moves, for mover, trying them until one
+//                             reaches beta, `refutation` first where legal; n
+//                             tells how many were tried, 0 when mover has
+//                             none; the move that reached beta is left in
+//                             `refutation`
 //   LastCellValue(mover, passed)  the finished game's piece difference for
 //                             mover with one empty cell left
 //   Make, Unmake(move, mover) a move made and taken back, last made first
@@ -89,6 +92,7 @@ public:
         m_stopped = false;
         for (auto& killers : m_killers)
             killers[0] = killers[1] = -1;
+        m_leafRefutations[0] = m_leafRefutations[1] = -1;
         m_cells = cells;
         const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
         if (m_moves.size() < needed) {
@@ -186,6 +190,10 @@ private:
     // Per depth and side to move (opponent, searching side), the last move
     // that reached beta, or -1.
     int m_killers[KillerDepths][2] = {};
+    // Per side to move, the last move that reached beta among a node's
+    // leaves: it often does again in the next node's, which then scores one
+    // leaf instead of many.
+    TMove m_leafRefutations[2] = {-1, -1};
     // The pieces each sorted move captures, beside it.
     std::vector<typename TBoard::TFlips> m_flips;
 };

@@ -24,10 +24,10 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     if (Enter(node, value))
         return value;
     // 4. The children are leaves: the best of their evaluations, looking for
-    //    moves only until one reaches beta.
+    //    moves only until one reaches beta, the last leaf that did first.
     if (node.Depth == 1) {
         int count = 0;
-        const std::int32_t best = Board.BestLeaf(mover, beta, count);
+        const std::int32_t best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0]);
         Nodes += count;
         if (count > 0)
             return best;

@@ -46,6 +46,9 @@ public:
     void Unmake(TMove cell, int mover);
     // Evaluate after mover's move, from mover's point of view.
     std::int32_t ScoreMove(TMove cell, int mover) const;
+    // The same for any empty cell, in one walk: false when the move captures
+    // nothing, and is not legal.
+    bool ScoreIfLegal(TMove cell, int mover, std::int32_t& score) const;
 
     // Whether what the board keeps up to date with every move agrees with its
     // cells: the running sums, the key, the empty neighbours and the
@@ -61,21 +64,35 @@ public:
     TFlips MoveFlips(TMove, int) const { return {}; }
     std::int32_t ScoreFlips(TMove cell, TFlips, int mover) const { return ScoreMove(cell, mover); }
     void MakeFlips(TMove cell, TFlips, int mover) { Make(cell, mover); }
-    // The best ScoreMove of mover's moves, tried in the order of
-    // GenerateMoves until one reaches beta; count tells how many were tried.
-    std::int32_t BestLeaf(int mover, std::int32_t beta, int& count) const
+    // The best ScoreMove of mover's moves, tried until one reaches beta;
+    // count tells how many were tried. `refutation` is tried first where it
+    // is legal, then the corners and the edges, which gain the most, then the
+    // interior cells; the move that reaches beta is left in `refutation`.
+    std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
     {
         std::int32_t best = -(1 << 20);
         count = 0;
-        for (int i = 0; i < m_candidateCount; ++i) {
-            if (!Legal(m_candidates[i], mover))
-                continue;
-            ++count;
-            const std::int32_t v = ScoreMove(m_candidates[i], mover);
-            if (v > best) {
-                best = v;
-                if (best >= beta)
-                    break;
+        const TMove first = refutation;
+        if (first >= 0 && Legal(first, mover)) {
+            count = 1;
+            best = ScoreMove(first, mover);
+            if (best >= beta)
+                return best;
+        }
+        for (const bool interior : {false, true}) {
+            for (int i = 0; i < m_candidateCount; ++i) {
+                const TMove p = m_candidates[i];
+                std::int32_t v;
+                if ((m_kind[p] == Interior) != interior || p == first || !ScoreIfLegal(p, mover, v))
+                    continue;
+                ++count;
+                if (v > best) {
+                    best = v;
+                    if (best >= beta) {
+                        refutation = p;
+                        return best;
+                    }
+                }
             }
         }
         return best;
@@ -185,8 +202,18 @@ inline int TMailboxBoard::Mobility(int mover) const
 
 inline std::int32_t TMailboxBoard::ScoreMove(TMove p, int mover) const
 {
+    std::int32_t score = 0;
+    [[maybe_unused]] const bool legal = ScoreIfLegal(p, mover, score);
+    assert(legal);
+    return score;
+}
+
+inline bool TMailboxBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) const
+{
     // What Make would change in the sums, without making the move.
+    assert(m_cells[p] == EmptyCell);
     const int s = mover;
+    bool captures = false;
     std::int32_t interior = m_interior;
     std::int32_t edges = m_edges;
     std::int32_t corners = m_corners;
@@ -200,6 +227,7 @@ inline std::int32_t TMailboxBoard::ScoreMove(TMove p, int mover) const
             while (m_cells[q] == -s)
                 q += step;
             if (m_cells[q] == s) {
+                captures = true;
                 nextValue = static_cast<std::int8_t>(s);
                 for (int f = next; f != q; f += step) {
                     if (m_kind[f] == Interior)
@@ -215,6 +243,8 @@ inline std::int32_t TMailboxBoard::ScoreMove(TMove p, int mover) const
         if (m_emptyNeighbours[next] == 1 && m_kind[next] == Interior && nextValue != EmptyCell)
             interior += 2 * nextValue;
     }
+    if (!captures)
+        return false;
     // 3. The placed piece.
     if (m_kind[p] == Interior)
         interior += m_emptyNeighbours[p] == 0 ? s : -s;
@@ -222,7 +252,8 @@ inline std::int32_t TMailboxBoard::ScoreMove(TMove p, int mover) const
         edges += s;
     else
         corners += s;
-    return mover * (interior + m_edgeWeight * edges + m_cornerWeight * corners);
+    score = mover * (interior + m_edgeWeight * edges + m_cornerWeight * corners);
+    return true;
 }
 
 inline void TMailboxBoard::Make(TMove p, int mover)

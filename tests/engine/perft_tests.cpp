@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,11 +87,55 @@ struct TBoardWalk {
     TLines Found;
     bool Consistent = true;       // the board's own check held at every node
     bool GeneratorsAgree = true;  // both move lists and the mobility agree
+    bool LeavesAgree = true;      // the leaf scan agrees with scoring every move
     // The move lists of the nodes on the current line, two a node, each
     // with room for every cell.
     std::vector<typename TBoard::TMove> Moves;
     std::size_t Room = 0;
 };
+
+// The leaf scan against every move's score, for bounds below, at and above
+// the best score and with every move, no move and a cell that is no move as
+// the refutation to try first: with no move reaching beta it finds the best
+// score and tries every move, else it returns a score at or above beta and
+// leaves a move that reaches it in the refutation.
+template <class TBoard>
+bool LeafScanAgrees(const TBoard& board, int mover, const typename TBoard::TMove* moves, int count)
+{
+    using TMove = typename TBoard::TMove;
+    if (count == 0) {
+        TMove none = -1;
+        int tried = -1;
+        board.BestLeaf(mover, 0, tried, none);
+        return tried == 0;
+    }
+    std::int32_t best = -(1 << 20);
+    for (int i = 0; i < count; ++i)
+        best = std::max(best, board.ScoreMove(moves[i], mover));
+    std::vector<TMove> refutations(moves, moves + count);
+    refutations.push_back(-1);
+    for (TMove cell = 0; cell < 1000; ++cell) {
+        if (!board.Legal(cell, mover)) {
+            refutations.push_back(cell);  // a cell of the board where mover cannot move
+            break;
+        }
+    }
+    for (const std::int32_t beta : {best - 3, best, best + 1}) {
+        for (const TMove first : refutations) {
+            TMove refutation = first;
+            int tried = 0;
+            const std::int32_t v = board.BestLeaf(mover, beta, tried, refutation);
+            if (beta > best) {
+                if (v != best || tried != count || refutation != first)
+                    return false;
+            } else if (v < beta || tried < 1 || tried > count || !board.Legal(refutation, mover) ||
+                       board.ScoreMove(refutation, mover) < beta) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // The same walk on a fast board whose searching side is `side`; mover is +1
 // where that side moves. Every other ply makes its moves with the pieces
@@ -109,6 +154,8 @@ void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t si
     const int count = board.GenerateMoves(mover, moves);
     const int orderedCount = board.GenerateMovesInOrder(mover, moves + w.Room);
     w.GeneratorsAgree = w.GeneratorsAgree && orderedCount == count && board.Mobility(mover) == count;
+    if (depth <= 2)
+        w.LeavesAgree = w.LeavesAgree && LeafScanAgrees(board, mover, moves, count);
     for (int i = 0; i < count; ++i) {
         if (depth % 2 == 0)
             board.MakeFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
@@ -192,6 +239,7 @@ protected:
             EXPECT_EQ(w.Found.Score, plain.Score) << "side " << side;
             EXPECT_TRUE(w.Consistent) << "side " << side;
             EXPECT_TRUE(w.GeneratorsAgree) << "side " << side;
+            EXPECT_TRUE(w.LeavesAgree) << "side " << side;
             EXPECT_EQ(board.Hash(+1), hash) << "side " << side;
             EXPECT_TRUE(board.IsConsistent()) << "side " << side;
         }
