@@ -37,7 +37,8 @@ void TfrmMain::SetPassNeeded(bool Value)
 void TfrmMain::CheckTurnState() const
 {
 #ifndef NDEBUG
-    const TTurnFlags flags{Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst};
+    const TTurnFlags flags{Thinking,   StopRequested,      GameOver,     FirstMoveAllowed,
+                           PassNeeded, ComputerMovedFirst, HintSearching};
     const char* fault = turnFlagsFault(flags);
     if (!fault && mnFirstMove->isEnabled() != FirstMoveAllowed)
         fault = "the first-move command is not enabled in step with its flag";
@@ -47,10 +48,13 @@ void TfrmMain::CheckTurnState() const
         fault = "the undo command is not enabled in step with its stack";
     if (!fault && mnRedo->isEnabled() != (m_takeBack.CanRedo() && !Thinking))
         fault = "the redo command is not enabled in step with its stack and the computer's turn";
+    if (!fault && mnHint->isEnabled() == Thinking)
+        fault = "the hint command is not disabled exactly while the computer is thinking";
     if (fault)
         qFatal("Game flags: %s (Thinking %d, StopRequested %d, GameOver %d, FirstMoveAllowed %d, PassNeeded %d, "
-               "ComputerMovedFirst %d)",
-               fault, Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst);
+               "ComputerMovedFirst %d, HintSearching %d)",
+               fault, Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst,
+               HintSearching);
 #endif
 }
 
@@ -86,10 +90,13 @@ void TfrmMain::NewGame()
         return;
     }
     // 3. The new game is certain; nothing of the old one can be taken back
-    //    or replayed, and a replay that is running ends.
+    //    or replayed, a replay that is running ends, and a hint for the old
+    //    position is not wanted.
     ++m_gameGeneration;
     m_takeBack.Clear();
     UpdateTakeBackCommands();
+    StopHintSearch();
+    ClearHintMark();
     PlayEventSound(SoundEvent::New);
     // 4. Sides and hints; no computer move to mark yet.
     ComputerSide = 1;
@@ -138,6 +145,8 @@ void TfrmMain::UserMove(int Column, int Row)
         m_messageBoxes->ShowMessage(StillThinkingNotice);
         return;
     }
+    if (DeferWhileHintSearching([this, Column, Row] { UserMove(Column, Row); }))
+        return;
     // 2. Any request to move ends the chance to let the computer move first.
     SetFirstMoveAllowed(false);
     // 3. A legal move is played, recorded and answered by the computer. It
@@ -148,6 +157,7 @@ void TfrmMain::UserMove(int Column, int Row)
     before.FirstMoveAllowed = before.HistoryCounters.MovePairNumber == 0;
     if (m_reversi->TryPlayMove(Column, Row, UserSide)) {
         AnimateMove(before.Cells);
+        ClearHintMark();
         m_takeBack.BeginTurn(std::move(before));
         m_takeBack.Record({TTurnStepKind::UserMove, Column, Row, m_options->Level});
         UpdateTakeBackCommands();
@@ -182,6 +192,7 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
     SetFirstMoveAllowed(false);
     Thinking = true;
     UpdateTakeBackCommands();
+    mnHint->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QElapsedTimer clock;
     clock.start();
@@ -218,6 +229,7 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
             if (!StopRequested) {
                 PlayEventSound(SoundEvent::ComputerMove);
                 const std::vector<int> before = BoardCells();
+                ClearHintMark();
                 m_reversi->TryPlayMove(column, row, Side);
                 AnimateMove(before);
                 CursorColumn = LastMoveColumn = column;
@@ -257,6 +269,7 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
     // 4. Every turn ends here, however it went.
     Thinking = false;
     UpdateTakeBackCommands();
+    mnHint->setEnabled(true);
     QApplication::restoreOverrideCursor();
     CheckTurnState();
 
@@ -285,7 +298,7 @@ void TfrmMain::WaitDelay(int Milliseconds)
 
 void TfrmMain::mnFirstMoveClick()
 {
-    if (Thinking)
+    if (Thinking || DeferWhileHintSearching([this] { mnFirstMoveClick(); }))
         return;
     // The computer's first move is a user turn of its own, from the fresh game.
     m_takeBack.BeginTurn(TakeSnapshot());
@@ -297,7 +310,7 @@ void TfrmMain::mnFirstMoveClick()
 
 void TfrmMain::mnPassClick()
 {
-    if (Thinking)
+    if (Thinking || DeferWhileHintSearching([this] { mnPassClick(); }))
         return;
     SetPassNeeded(false);
     RecordMove(!ComputerMovedFirst, 0, 0);

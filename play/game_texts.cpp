@@ -9,6 +9,11 @@ std::string illegalMoveText(int column, int row)
     return CellName(column, row) + " - Illegal move...";
 }
 
+std::string hintText(int column, int row)
+{
+    return "Hint: " + CellName(column, row);
+}
+
 std::string delayText(double seconds, const std::string& decimalSeparator)
 {
     // to_chars ignores the C locale, so the separator is always ours to set.

@@ -9,8 +9,12 @@
 inline constexpr const char* WelcomeText = "Welcome to Velmo Reversi";
 inline constexpr const char* YourMoveText = "Your move.";
 inline constexpr const char* ComputerThinkingText = "Computer is thinking...";
+inline constexpr const char* HintSearchText = "Looking for a good move...";
+inline constexpr const char* NoHintText = "No move to show.";
 // "D3 - Illegal move..."
 std::string illegalMoveText(int column, int row);
+// "Hint: D3", the cell named as the history names it.
+std::string hintText(int column, int row);
 // "Delay: 0.3", seconds with one digit after the user's decimal separator.
 std::string delayText(double seconds, const std::string& decimalSeparator);
 

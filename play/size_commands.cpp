@@ -51,6 +51,8 @@ void TfrmMain::ChangeFieldSize(int NewSide)
     }
     // 3. The new board; the engine starts the new game on it.
     if (FirstMoveAllowed || GameOver) {
+        // A running hint search stops before the engine's boards are rebuilt.
+        StopHintSearch();
         m_options->FieldSize = NewSide;
         m_reversi->SetSize(NewSide);
     }

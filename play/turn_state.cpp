@@ -17,5 +17,13 @@ const char* turnFlagsFault(const TTurnFlags& flags)
     // the pass flag only on its way out.
     if (flags.Thinking && flags.PassNeeded)
         return "the user must pass while the computer is thinking";
+    // The hint searches only between turns, for a user who has a move in a
+    // game that goes on.
+    if (flags.HintSearching && flags.Thinking)
+        return "a hint search runs during the computer's turn";
+    if (flags.HintSearching && flags.GameOver)
+        return "a hint search runs in a game that is over";
+    if (flags.HintSearching && flags.PassNeeded)
+        return "a hint search runs while the user must pass";
     return nullptr;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The six game flags of the main window and the rules that say which
+// The game flags of the main window and the rules that say which
 // combinations they may hold. ARCHITECTURE.md lists every legal combination
 // as a moment of the game (fresh game, user to move, user must pass, game
-// over, and the moments of a running computer turn) with what each command
-// does there; these rules are the short form of that table.
+// over, the moments of a running computer turn and the hint search between
+// turns) with what each command does there; these rules are the short form
+// of that table.
 
 struct TTurnFlags {
     bool Thinking = false;
@@ -12,6 +13,7 @@ struct TTurnFlags {
     bool FirstMoveAllowed = false;
     bool PassNeeded = false;
     bool ComputerMovedFirst = false;
+    bool HintSearching = false;
 };
 
 // Null when the flags are one of the legal combinations; otherwise the rule

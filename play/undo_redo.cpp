@@ -90,12 +90,15 @@ void TfrmMain::mnUndoClick()
     // 1. Nothing to take back.
     if (!m_takeBack.CanUndo())
         return;
-    // 2. A computer turn that is running ends without playing.
+    // 2. A computer turn that is running ends without playing; a hint search
+    //    that is running ends without showing its move.
     if (Thinking)
         StopRequested = true;
+    StopHintSearch();
     // 3. The position before the user's last turn, as it was shown; a replay
     //    that is running ends.
     ++m_gameGeneration;
+    ClearHintMark();
     RestoreSnapshot(m_takeBack.Undo());
     UpdateTakeBackCommands();
     CheckTurnState();
@@ -106,6 +109,11 @@ void TfrmMain::mnRedoClick()
     // 1. Nothing to replay, or the computer is to move.
     if (Thinking || !m_takeBack.CanRedo())
         return;
+    // During a hint search: right after it has returned. The hint's mark was
+    //    for the position before the replay.
+    if (DeferWhileHintSearching([this] { mnRedoClick(); }))
+        return;
+    ClearHintMark();
     // 2. The turn goes back on the undo stack whole.
     const std::vector<TTurnStep> steps = m_takeBack.Redo();
     UpdateTakeBackCommands();

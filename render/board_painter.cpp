@@ -1,6 +1,7 @@
 #include "board_painter.h"
 
 #include "box_drawing.h"
+#include "hint_mark.h"
 #include "last_move_mark.h"
 
 namespace {
@@ -153,12 +154,15 @@ void paintBoard(TCanvas& canvas, const TBoardScene& scene)
             paintCell(canvas, scene, column, row, g);
     // 7. The computer's last move.
     paintLastMoveMark(canvas, scene, g);
-    // 8. The keyboard cursor above everything.
+    // 8. The hint's cell, above the pieces and the move hints, below the cursor.
+    if (scene.HintColumn >= 1 && scene.HintColumn <= f.N && scene.HintRow >= 1 && scene.HintRow <= f.N)
+        drawHintMark(canvas, f, scene.HintColumn, scene.HintRow);
+    // 9. The keyboard cursor above everything.
     if (scene.CursorShown) {
         const TPixelPoint o = cellOrigin(f, scene.CursorColumn, scene.CursorRow);
         canvas.drawMasked(o.X, o.Y, (*scene.Pieces)[CursorImage]);
     }
-    // 9. Copying the canvas to the screen is the window's.
+    // 10. Copying the canvas to the screen is the window's.
 }
 
 void DrawCellMark(TCanvas& canvas, const QString& text, int x, int y, bool lightEffect, TColor frame)

@@ -10,10 +10,10 @@
 // overlap; on each occupied cell a soft shadow (with lighting) and the
 // piece image, or a captured piece still turning over (flip_picture.h); the
 // move hints on the cells where the user may play; the mark on the
-// computer's last move (last_move_mark.h); and last the keyboard cursor ring,
-// above whatever its cell holds. Pieces, hints and the ring are ready-made
-// images (piece_images.h); the painter never shades a pixel itself, which
-// keeps a repaint cheap.
+// computer's last move (last_move_mark.h); the mark of the hint's cell
+// (hint_mark.h); and last the keyboard cursor ring, above whatever its cell
+// holds. Pieces, hints and the ring are ready-made images (piece_images.h);
+// the painter never shades a pixel itself, which keeps a repaint cheap.
 
 #include "canvas.h"
 #include "field_layout.h"
@@ -51,6 +51,8 @@ struct TBoardScene {
     // cell off the board) is none.
     int LastMoveColumn = 0;
     int LastMoveRow = 0;
+    int HintColumn = 0;  // the cell the hint names, marked; 0 when there is none
+    int HintRow = 0;
     std::function<int(int column, int row)> GetCell;           // 1 computer, -1 user, 0 empty
     std::function<bool(int column, int row)> IsUserMoveLegal;  // asked only for hints
     const TPieceImages* Pieces = nullptr;

@@ -219,6 +219,30 @@ void paintHelp(QPainter& p)
     p.drawEllipse(QPointF(8, 12.4), 1.0, 1.0);
 }
 
+void paintHint(QPainter& p)
+{
+    // A lit bulb: the glass with its glow, the neck, and the screw base.
+    QPainterPath glass;
+    glass.moveTo(5.8, 10.2);
+    glass.cubicTo(5.8, 8.6, 3.2, 7.6, 3.2, 5.6);
+    glass.cubicTo(3.2, 2.9, 5.4, 1.2, 8, 1.2);
+    glass.cubicTo(10.6, 1.2, 12.8, 2.9, 12.8, 5.6);
+    glass.cubicTo(12.8, 7.6, 10.2, 8.6, 10.2, 10.2);
+    glass.closeSubpath();
+    QRadialGradient glow(QPointF(6.8, 4.4), 6.5);
+    glow.setColorAt(0, QColor(255, 255, 225));
+    glow.setColorAt(0.45, QColor(255, 228, 80));
+    glow.setColorAt(1, QColor(230, 160, 20));
+    p.setPen(outlinePen(0.9));
+    p.setBrush(glow);
+    p.drawPath(glass);
+    p.setBrush(QColor(170, 175, 185));
+    p.drawRoundedRect(QRectF(5.6, 10.6, 4.8, 3), 0.8, 0.8);  // the base
+    p.drawLine(QPointF(5.8, 12.1), QPointF(10.2, 12.1));     // its thread
+    p.setBrush(Outline);
+    p.drawRect(QRectF(7, 13.6, 2, 1));  // the contact
+}
+
 void paintAbout(QPainter& p)
 {
     roundBadge(p, Blue);
@@ -252,6 +276,7 @@ QImage paintToolImage(int index, int px)
     case tiSpare2: disc(p, QPointF(8, 8), 6.5, QColor(235, 235, 235)); break;
     case tiUndo: paintTakeBack(p, false); break;
     case tiRedo: paintTakeBack(p, true); break;
+    case tiHint: paintHint(p); break;
     default: break;
     }
     return img;

@@ -24,6 +24,7 @@ enum TToolImage {
     tiSpare2,
     tiUndo,
     tiRedo,
+    tiHint,
     ToolImageCount
 };
 

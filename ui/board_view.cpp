@@ -93,6 +93,8 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
         scene.LastMoveColumn = LastMoveColumn;
         scene.LastMoveRow = LastMoveRow;
     }
+    scene.HintColumn = HintColumn;
+    scene.HintRow = HintRow;
     scene.GetCell = [this](int c, int r) { return m_reversi->GetCell(c, r); };
     scene.IsUserMoveLegal = [this](int c, int r) { return m_reversi->IsLegalMove(c, r, UserSide); };
     scene.Pieces = &imPieces;

@@ -90,10 +90,11 @@ void TfrmMain::createViewActions()
 
     // Pictures of ImageList1.
     const std::pair<QAction*, int> pictures[] = {
-        {mnExit, tiExit},           {mnNewGame, tiNewGame},   {mnFirstMove, tiFirstMove}, {mnPass, tiPass},
-        {mnpPass, tiPass},          {mnUndo, tiUndo},         {mnRedo, tiRedo},           {mnLevelUp, tiLevelUp},
-        {mnLevelDown, tiLevelDown}, {mnMoveHint, tiMoveHint}, {mnSound, tiSound},         {mnOptions, tiPreferences},
-        {mnHContents, tiHelp},      {mnHRules, tiHelp},       {mnHAdvice, tiHelp},        {mnAbout, tiAbout}};
+        {mnExit, tiExit},           {mnNewGame, tiNewGame},     {mnFirstMove, tiFirstMove}, {mnPass, tiPass},
+        {mnpPass, tiPass},          {mnUndo, tiUndo},           {mnRedo, tiRedo},           {mnHint, tiHint},
+        {mnLevelUp, tiLevelUp},     {mnLevelDown, tiLevelDown}, {mnMoveHint, tiMoveHint},   {mnSound, tiSound},
+        {mnOptions, tiPreferences}, {mnHContents, tiHelp},      {mnHRules, tiHelp},         {mnHAdvice, tiHelp},
+        {mnAbout, tiAbout}};
     for (const auto& [action, image] : pictures)
         action->setIcon(toolIcon(image));
 }
@@ -108,6 +109,7 @@ void TfrmMain::createMenus()
     game->addAction(mnPass);
     game->addAction(mnUndo);
     game->addAction(mnRedo);
+    game->addAction(mnHint);
     game->addSeparator();
     game->addAction(mnExit);
 
@@ -149,9 +151,9 @@ void TfrmMain::createToolBar()
     ToolBar1->toggleViewAction()->setVisible(false);
 
     // Buttons left to right; a null entry is a separator.
-    QAction* const buttons[] = {mnExit,    nullptr, mnNewGame,   mnFirstMove, mnPass,     mnUndo,
-                                mnRedo,    nullptr, mnLevelUp,   mnLevelDown, mnMoveHint, mnSound,
-                                mnOptions, nullptr, mnHContents, mnAbout};
+    QAction* const buttons[] = {mnExit,  nullptr,   mnNewGame, mnFirstMove, mnPass,      mnUndo,
+                                mnRedo,  mnHint,    nullptr,   mnLevelUp,   mnLevelDown, mnMoveHint,
+                                mnSound, mnOptions, nullptr,   mnHContents, mnAbout};
     for (QAction* action : buttons) {
         if (!action) {
             ToolBar1->addSeparator();
@@ -169,6 +171,7 @@ void TfrmMain::createPopupMenus()
     FieldPopupMenu->addAction(mnpPass);
     FieldPopupMenu->addAction(mnUndo);
     FieldPopupMenu->addAction(mnRedo);
+    FieldPopupMenu->addAction(mnHint);
     FieldPopupMenu->addSeparator();
     FieldPopupMenu->addAction(mnpScore3);
     FieldPopupMenu->addAction(mnpHistory3);

@@ -21,11 +21,14 @@
 void TfrmMain::nameControls()
 {
 #define REVERSI_NAMED(field) std::pair<QObject*, const char*>(field, #field)
+    // One control a line, however long the list grows.
+    // clang-format off
     const std::pair<QObject*, const char*> controls[] = {
         REVERSI_NAMED(mnNewGame),
         REVERSI_NAMED(mnFirstMove),
         REVERSI_NAMED(mnPass),
         REVERSI_NAMED(mnpPass),
+        REVERSI_NAMED(mnHint),
         REVERSI_NAMED(mnLevelUp),
         REVERSI_NAMED(mnLevelDown),
         REVERSI_NAMED(mnFieldSizeClassic),
@@ -83,6 +86,7 @@ void TfrmMain::nameControls()
         REVERSI_NAMED(SpeedButton1),
         REVERSI_NAMED(memHistory),
     };
+    // clang-format on
 #undef REVERSI_NAMED
     for (const auto& [control, name] : controls)
         control->setObjectName(QLatin1String(name));

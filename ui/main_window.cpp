@@ -16,6 +16,7 @@
 #include "ui/help_window.h"
 #include "ui/message_boxes.h"
 #include "ui/options_dialog.h"
+#include "ui/random_relay.h"
 #include "ui/splitter.h"
 
 #include <QAction>
@@ -62,7 +63,10 @@ std::array<std::vector<std::string>, 4> statusPanelTexts()
                 std::string(ComputerThinkingText) + " 100%",
                 delayText(MaxDelay / 1000.0, QLocale::system().decimalPoint().toStdString()),
                 illegalMoveText(MaxFieldSize, MaxFieldSize),
-                GameIsOverText};
+                GameIsOverText,
+                HintSearchText,
+                NoHintText,
+                hintText(MaxFieldSize, MaxFieldSize)};
     for (int side = MinFieldSize; side <= MaxFieldSize; ++side)
         texts[1].push_back(TOptions::FieldSizeText(side));
     const int half = MaxFieldSize * MaxFieldSize / 2;
@@ -115,6 +119,8 @@ void TfrmMain::createActions()
     connect(mnRedo, &QAction::triggered, this, &TfrmMain::mnRedoClick);
     mnUndo->setEnabled(false);
     mnRedo->setEnabled(false);
+    mnHint = newCommand(QStringLiteral("&Hint"), Qt::Key_H, QStringLiteral("Show a good move"));
+    connect(mnHint, &QAction::triggered, this, &TfrmMain::mnHintClick);
 
     mnLevelUp = newCommand(QStringLiteral("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp,
                            QStringLiteral("Increase complexity level"));
@@ -185,7 +191,14 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
         m_ownRandom = std::make_unique<TRandom>();  // seeded from the clock
         m_random = m_ownRandom.get();
     }
-    m_reversi = std::make_unique<TReversi>(*m_random);
+    if (setup.HintRandom) {
+        m_hintRandom = setup.HintRandom;
+    } else {
+        m_ownHintRandom = std::make_unique<TRandom>();
+        m_hintRandom = m_ownHintRandom.get();
+    }
+    m_engineRandom = std::make_unique<TRandomRelay>(*m_random);
+    m_reversi = std::make_unique<TReversi>(*m_engineRandom);
     m_options = std::make_unique<TOptions>(setup.IniFileName.empty() ? defaultIniFileName() : setup.IniFileName);
     m_mediaPlayer = std::make_unique<TMediaPlayer>(
         [this](TMediaPlayer::TTask task) { QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection); });

@@ -7,6 +7,7 @@
 // and the level and board-size commands are its methods. The class is
 // declared here once; the bodies live in the file of their concern:
 //   play/game_controller.cpp  new games, moves, the computer's turn, passes
+//   play/hint_command.cpp     the hint: a search for the user between turns
 //   play/game_end.cpp         the end of a game and its result
 //   play/undo_redo.cpp        Undo and Redo: taking back and replaying user turns
 //   play/move_history.cpp     the history, the counts and the status line
@@ -49,6 +50,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,6 +71,7 @@ class TOptions;
 class TPaintBox;
 class TPanel;
 class TRandom;
+class TRandomRelay;
 class TReversi;
 class TfrmOptions;
 
@@ -78,6 +81,7 @@ struct TMainWindowSetup {
     int ColourDepth = 0;                    // 0: the screen's bits per pixel
     TMessageBoxes* MessageBoxes = nullptr;  // null: the real boxes
     TRandom* Random = nullptr;              // null: a generator seeded from the clock
+    TRandom* HintRandom = nullptr;          // the hint's tie-breaks; null: a generator seeded from the clock
     std::string ExeFolder;                  // empty: the executable's folder, for the sounds and help
     QDate Today;                            // invalid: the local date, for the greeting
 };
@@ -135,6 +139,9 @@ public:
     bool IsPassNeeded() const { return PassNeeded; }
     bool HasComputerMovedFirst() const { return ComputerMovedFirst; }
     bool AreHintsVisible() const { return HintsVisible; }
+    bool IsHintSearching() const { return HintSearching; }
+    int GetHintColumn() const { return HintColumn; }  // the marked cell; 0 when there is none
+    int GetHintRow() const { return HintRow; }
     int GetCursorColumn() const { return CursorColumn; }
     int GetCursorRow() const { return CursorRow; }
     int GetLastMoveColumn() const { return LastMoveColumn; }
@@ -152,6 +159,7 @@ public:
     QAction* mnpPass = nullptr;      // the board's pop-up item
     QAction* mnUndo = nullptr;       // also tbtnUndo and the board's pop-up item
     QAction* mnRedo = nullptr;       // also tbtnRedo and the board's pop-up item
+    QAction* mnHint = nullptr;       // also tbtnHint and the board's pop-up item
     QAction* mnLevelUp = nullptr;    // also tbtnLevelUp
     QAction* mnLevelDown = nullptr;  // also tbtnLevelDown
     QAction* mnFieldSizeClassic = nullptr;
@@ -290,6 +298,17 @@ private:
     void PlayEventSound(int Event);
     void SetStatusText(const std::string& text);
 
+    // Hint (play/hint_command.cpp)
+    void mnHintClick();
+    // A command that abandons the position stops a running hint search and
+    // drops the command kept for after it; outside a hint it does nothing.
+    void StopHintSearch();
+    // A move, the first-move command or the pass that arrives during the hint
+    // search stops it and runs as soon as the search has returned; the first
+    // one kept wins. True when the command was kept.
+    bool DeferWhileHintSearching(std::function<void()> command);
+    void ClearHintMark();
+
     // Game end (play/game_end.cpp)
     void FinishGame();
 
@@ -341,6 +360,9 @@ private:
     // Owned objects, created first and destroyed last
     std::unique_ptr<TRandom> m_ownRandom;
     TRandom* m_random = nullptr;
+    std::unique_ptr<TRandom> m_ownHintRandom;
+    TRandom* m_hintRandom = nullptr;
+    std::unique_ptr<TRandomRelay> m_engineRandom;  // the engine's draws: the game's source, or the hint's
     std::unique_ptr<TReversi> m_reversi;
     std::unique_ptr<TOptions> m_options;
     std::unique_ptr<TMediaPlayer> m_mediaPlayer;
@@ -362,6 +384,10 @@ private:
     bool Thinking = false;
     bool ComputerMovedFirst = false;
     bool HintsVisible = false;
+    bool HintSearching = false;  // a hint search runs between turns
+    int HintColumn = 0;          // the hint's cell, marked until the user moves; 0 none
+    int HintRow = 0;
+    std::function<void()> m_afterHint;  // the command that arrived during the hint search
     int CursorColumn = 0;
     int CursorRow = 0;
     bool CursorShown = false;

@@ -1,5 +1,7 @@
 #include "board_painter.h"
 
+#include "hint_mark.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -168,6 +170,42 @@ TEST_F(BoardPainterTest, CursorRingIsDrawnOverAPiece)
     scene.CursorShown = false;
     paint();
     EXPECT_EQ(inCell(4, 5, 8, 18), Colors.Computer);
+}
+
+TEST_F(BoardPainterTest, HintMarkIsAHollowDiamondOverTheMoveHintAndUnderTheCursor)
+{
+    // Cells of 38 x 36: the yellow band 6..7 pixels from the centre (19, 18)
+    // along the axes, black rims at 5 and 8.
+    scene.MoveHint = true;
+    scene.HintsVisible = true;
+    legal[3][4] = true;
+    paint();
+    EXPECT_EQ(inCell(3, 4, 26, 18), Colors.Cell2);
+    scene.HintColumn = 3;
+    scene.HintRow = 4;
+    paint();
+    const struct {
+        int X, Y;
+        TColor Expected;
+    } pixels[] = {
+        {19, 18, Colors.Human},  // the move hint shows through the middle
+        {24, 18, HintMarkRimColor}, {25, 18, HintMarkColor}, {26, 18, HintMarkColor},
+        {27, 18, HintMarkRimColor}, {28, 18, Colors.Cell2},                            // right of the centre
+        {19, 10, HintMarkRimColor}, {19, 11, HintMarkColor}, {19, 25, HintMarkColor},  // above and below
+        {23, 15, HintMarkColor},                                                       // on the diagonal: a diamond ...
+        {24, 13, Colors.Cell2},                                                        // ... not a square
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(inCell(3, 4, p.X, p.Y), p.Expected) << p.X << "," << p.Y;
+    EXPECT_EQ(countInCell(4, 4, HintMarkColor), 0);
+    // The cursor ring on the same cell goes round the mark.
+    scene.CursorShown = true;
+    scene.CursorColumn = 3;
+    scene.CursorRow = 4;
+    paint();
+    EXPECT_EQ(inCell(3, 4, 8, 18), Colors.Human);
+    EXPECT_EQ(inCell(3, 4, 11, 18), HintMarkRimColor);
+    EXPECT_EQ(inCell(3, 4, 12, 18), HintMarkColor);
 }
 
 TEST_F(BoardPainterTest, CellMarksSitInTheMargins)

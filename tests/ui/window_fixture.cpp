@@ -64,6 +64,7 @@ void TWindowTest::StartWithIni(const std::string& iniText)
     setup.ColourDepth = ColourDepth;
     setup.MessageBoxes = &Boxes;
     setup.Random = &Random;
+    setup.HintRandom = &HintRandom;
     setup.ExeFolder = Folder.Path().string() + "/";
     setup.Today = Today;
     Window.reset();

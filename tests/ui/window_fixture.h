@@ -60,6 +60,7 @@ protected:
     TemporaryFolder Folder;
     TScriptedMessageBoxes Boxes;
     TSteadyRandom Random;
+    TSteadyRandom HintRandom;           // the hint search's tie-breaks
     int ColourDepth = 32;               // the screen's bits per pixel
     std::unique_ptr<TfrmMain> Window;   // after what it uses, so it goes first
     QPointer<TfrmOptions> Preferences;  // owned by the window; empty once the window has gone
