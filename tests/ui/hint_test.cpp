@@ -231,8 +231,9 @@ TEST_F(THintTest, IsDisabledDuringTheComputersTurnAndSilentDuringItsOwnSearch)
 }
 
 // Each command that abandons the position, during the hint's search, in a
-// fresh game (no question) and in a game under way (asked and confirmed).
-enum class TStopCommand { NewGame, SizeChange, Exit };
+// fresh game (no question) and in a game under way (asked and confirmed;
+// Undo, which asks nothing, only there: a fresh game has nothing to take back).
+enum class TStopCommand { NewGame, SizeChange, Exit, Undo };
 
 struct TStopRow {
     TStopCommand Command;
@@ -254,12 +255,14 @@ TEST_P(THintStopTest, StopsTheSearchAndShowsNoHint)
     bool searching = false;
     HintWhile([&] {
         searching = Window->IsHintSearching();
-        if (underWay || command == TStopCommand::Exit)
+        const bool asks = command == TStopCommand::Exit || (underWay && command != TStopCommand::Undo);
+        if (asks)
             Boxes.AnswerNext(true);
         switch (command) {
         case TStopCommand::NewGame: Window->mnNewGame->trigger(); break;
         case TStopCommand::SizeChange: Window->mnFieldSizeDown->trigger(); break;
         case TStopCommand::Exit: Window->close(); break;
+        case TStopCommand::Undo: Window->mnUndo->trigger(); break;
         }
     });
 
@@ -268,7 +271,7 @@ TEST_P(THintStopTest, StopsTheSearchAndShowsNoHint)
     EXPECT_TRUE(Window->IsStopRequested());
     EXPECT_EQ(HintCell(), std::make_pair(0, 0));
     const std::size_t questions = Boxes.Texts().size();
-    EXPECT_EQ(questions, underWay || command == TStopCommand::Exit ? 1u : 0u);
+    EXPECT_EQ(questions, command == TStopCommand::Exit || (underWay && command != TStopCommand::Undo) ? 1u : 0u);
     switch (command) {
     case TStopCommand::NewGame:
         EXPECT_EQ(History().size(), 2u);
@@ -278,6 +281,12 @@ TEST_P(THintStopTest, StopsTheSearchAndShowsNoHint)
     case TStopCommand::SizeChange:
         EXPECT_EQ(Window->Reversi().Size, 6);
         EXPECT_EQ(History().size(), 2u);
+        EXPECT_EQ(Status(0), "Your move.");
+        break;
+    case TStopCommand::Undo:  // back to the fresh game
+        EXPECT_EQ(History().size(), 2u);
+        EXPECT_EQ(Board()[3], "...XO...");
+        EXPECT_TRUE(Window->IsFirstMoveAllowed());
         EXPECT_EQ(Status(0), "Your move.");
         break;
     case TStopCommand::Exit:
@@ -300,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, THintStopTest,
                                            TStopRow{TStopCommand::NewGame, true},
                                            TStopRow{TStopCommand::SizeChange, false},
                                            TStopRow{TStopCommand::SizeChange, true},
-                                           TStopRow{TStopCommand::Exit, false}, TStopRow{TStopCommand::Exit, true}));
+                                           TStopRow{TStopCommand::Exit, false}, TStopRow{TStopCommand::Exit, true},
+                                           TStopRow{TStopCommand::Undo, true}));
 
 TEST_F(THintTest, AMoveDuringTheSearchStopsItAndIsPlayedRightAfter)
 {
@@ -334,6 +344,20 @@ TEST_F(THintTest, FirstMoveDuringTheSearchLetsTheComputerMoveRightAfter)
     EXPECT_FALSE(Window->IsThinking());
 }
 
+TEST_F(THintTest, RedoDuringTheSearchReplaysRightAfter)
+{
+    Start("Delay=0\nLevel=1\nFieldSize=8\n");
+    Window->UserMove(4, 3);
+    const TLines played = History();
+    Window->mnUndo->trigger();
+    Window->Options().Level = 8;
+    HintWhile([&] { Window->mnRedo->trigger(); });
+    EXPECT_EQ(History(), played);
+    EXPECT_EQ(HintCell(), std::make_pair(0, 0));
+    EXPECT_FALSE(Window->IsThinking());
+    EXPECT_EQ(Status(0), "Your move.");
+}
+
 TEST_F(THintTest, IsAGameCommandWithItsKeyPictureAndPopUpItem)
 {
     Start();
@@ -345,14 +369,14 @@ TEST_F(THintTest, IsAGameCommandWithItsKeyPictureAndPopUpItem)
     EXPECT_EQ(hint->text(), "&Hint");
     EXPECT_EQ(hint->toolTip(), "Show a good move");
     EXPECT_FALSE(hint->icon().isNull());
-    // In the Game menu right after the pass, on the toolbar right after the
-    // pass button, and on the board's pop-up menu.
+    // In the Game menu and on the toolbar right after the pass and the
+    // take-back commands, and on the board's pop-up menu.
     const QList<QAction*> game = Window->menuBar()->actions().front()->menu()->actions();
-    const auto pass = std::find(game.begin(), game.end(), Window->mnPass);
-    ASSERT_NE(pass, game.end());
-    EXPECT_EQ(*(pass + 1), hint);
+    EXPECT_EQ(game.indexOf(hint), game.indexOf(Window->mnPass) + 3);
+    EXPECT_EQ(game.indexOf(hint), game.indexOf(Window->mnRedo) + 1);
     const QList<QAction*> tools = Window->ToolBar1->actions();
-    EXPECT_EQ(tools.indexOf(hint), tools.indexOf(Window->mnPass) + 1);
+    EXPECT_EQ(tools.indexOf(hint), tools.indexOf(Window->mnPass) + 3);
+    EXPECT_EQ(tools.indexOf(hint), tools.indexOf(Window->mnRedo) + 1);
     EXPECT_NE(Window->ToolBar1->widgetForAction(hint), nullptr);
     EXPECT_TRUE(Window->FieldPopupMenu->actions().contains(hint));
     // H asks for it.
