@@ -3,6 +3,7 @@
 // settings file in flat, pure colours, finds the board on a screenshot,
 // clicks a legal cell with xdotool, waits for the computer's reply, takes
 // both back with Ctrl+Z and plays them again with Ctrl+Y and Ctrl+Shift+Z,
+// asks for a hint with H and finds its yellow mark on the board,
 // has the window manager maximise the window, maximise it only vertically (as tiling
 // does) and put it in full screen, each time checking that the window stays
 // on the screen with a square board in the middle of its panel and that
@@ -33,6 +34,7 @@ namespace {
 const QRgb ComputerColor = qRgb(255, 0, 0);
 const QRgb UserColor = qRgb(0, 0, 255);
 const QRgb CellColor = qRgb(0, 128, 0);
+const QRgb HintMarkColor = qRgb(255, 224, 0);  // the yellow of the hint's mark
 const QRgb FrameColor = qRgb(128, 128, 128);
 
 // The right column beside the board at its design width, with its splitter.
@@ -388,6 +390,21 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
         run("xdotool", {"key", "--clearmodifiers", redo});
         EXPECT_TRUE(showsPieces(after)) << "the move and its reply did not come back";
     }
+
+    // 4b. H marks the hint's cell with a yellow diamond.
+    const auto hintPixels = [] {
+        const QImage shot = screenshot();
+        const QRect cells = readBoard(shot).cells;
+        int n = 0;
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
+            for (int x = cells.left(); x <= cells.right(); ++x)
+                n += (shot.pixel(x, y) & 0xFFFFFF) == (HintMarkColor & 0xFFFFFF);
+        return n;
+    };
+    EXPECT_EQ(hintPixels(), 0);
+    run("xdotool", {"key", "--clearmodifiers", "h"});
+    EXPECT_TRUE(waitFor([&] { return hintPixels() > 20; }, 10000)) << "no hint's mark on the board";
+    screenshot().save(QStringLiteral(E2E_SHOT_DIR "/e2e-hint.png"));
 
     // 5. The window manager's sizes, and back.
     const QString id = gameWindow();
