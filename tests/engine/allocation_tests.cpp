@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 bool counting = false;
@@ -36,14 +37,24 @@ namespace {
 
 TEST(Allocation, RepeatedSearchAllocatesNothing)
 {
+    // Board sides with the cells left empty and the levels searched: 20
+    // moves into a game, and a deep search late in a game on the largest
+    // board.
+    struct TRow {
+        int Size;
+        int Empty;
+        std::vector<std::int32_t> Levels;
+    };
+    const TRow rows[] = {{8, 8 * 8 - 20, {6, -2, 0, 1}}, {12, 12 * 12 - 20, {6, -2, 0, 1}}, {24, 30, {10}}};
     TRandom random(4);
-    for (int n : {8, 12}) {
+    for (const TRow& row : rows) {
+        const int n = row.Size;
         TReversi engine(random);
         int progress = 0;
         engine.OnProgress = [&](const std::string&) { ++progress; };
         engine.OnProcessMessages = [] {};
-        PlayRandomGame(engine, random, n, n * n - 20);
-        for (std::int32_t level : {6, -2, 0, 1}) {
+        PlayRandomGame(engine, random, n, row.Empty);
+        for (std::int32_t level : row.Levels) {
             std::int32_t c = 0;
             std::int32_t r = 0;
             engine.FindMove(c, r, level, ComputerPiece);

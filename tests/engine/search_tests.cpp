@@ -18,6 +18,14 @@ namespace {
 
 const char* const startText = "......../......../......../...XO.../...OX.../......../......../........";
 const char* const mid1Text = "...XO.../.XXX..../.XOX..O./.XXXXO../...OOOX./...XOX../....X.O./...X....";
+// A 24 x 24 midgame, 40 moves in.
+const char* const big24Text =
+    "......................../......................../......................../......................../"
+    "......................../......................../......................../..........O............./"
+    ".........X.O............/..........XXOX........../..........OXX.........../.........XOOO.........../"
+    ".........OOOO.........../.......XXXXOOOOO......../..........XXOXOO......../.........OOXOO.O......../"
+    "..........X.O.........../.........X..O.........../........X.............../......................../"
+    "......................../......................../......................../........................";
 
 class Search : public ::testing::Test {
 protected:
@@ -248,13 +256,20 @@ TEST_F(Search, DepthBeyondTheEndOfTheGameChangesNoValue)
         EXPECT_EQ(engine.RootValues[i].Value, shallow[i].Value) << i;
 }
 
-// The plain search and the fast one the game uses.
-class Stopping : public Search, public ::testing::WithParamInterface<bool> {};
+// The plain search and the fast one the game uses, on the classic board and
+// on the largest.
+struct TStoppingRow {
+    const char* Name;
+    bool Plain;
+    const char* Board;
+};
+
+class Stopping : public Search, public ::testing::WithParamInterface<TStoppingRow> {};
 
 TEST_P(Stopping, StopFlagEndsTheSearchPromptly)
 {
-    engine.UsePlainSearch = GetParam();
-    SetBoardText(engine, mid1Text);
+    engine.UsePlainSearch = GetParam().Plain;
+    SetBoardText(engine, GetParam().Board);
     bool stop = false;
     engine.StopFlag = &stop;
     int calls = 0;
@@ -276,9 +291,9 @@ TEST_P(Stopping, StopFlagEndsTheSearchPromptly)
 
 TEST_P(Stopping, ResizeDuringTheSearchStaysOnTheWorkingBoard)
 {
-    engine.UsePlainSearch = GetParam();
+    engine.UsePlainSearch = GetParam().Plain;
     for (std::int32_t newSize : {4, 24}) {
-        SetBoardText(engine, mid1Text);
+        SetBoardText(engine, GetParam().Board);
         const TFieldState before = engine.Field;
         bool stop = false;
         engine.StopFlag = &stop;
@@ -301,7 +316,14 @@ TEST_P(Stopping, ResizeDuringTheSearchStaysOnTheWorkingBoard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Searches, Stopping, ::testing::Bool(),
-                         [](const auto& row) { return row.param ? "Plain" : "Fast"; });
+const TStoppingRow StoppingRows[] = {
+    {"Plain", true, mid1Text},
+    {"Fast", false, mid1Text},
+    {"PlainN24", true, big24Text},
+    {"FastN24", false, big24Text},
+};
+
+INSTANTIATE_TEST_SUITE_P(Searches, Stopping, ::testing::ValuesIn(StoppingRows),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
