@@ -7,6 +7,7 @@
 //   build/bin/engine_bench --benchmark_filter=/mid1/     the position mid1
 //   build/bin/engine_bench --benchmark_filter=/fast      the fast search only
 //   build/bin/engine_bench --benchmark_filter='sample/.*/fast/'  the level-11 sample
+//   build/bin/engine_bench --benchmark_filter=game/      a game's moves with the table kept or not
 //   build/bin/engine_bench --signature                   the bench signature alone
 //
 // Every run first prints the bench signature: the nodes the fast search
@@ -210,6 +211,51 @@ void RegisterStop()
     }
 }
 
+// A game played on from a position: the computer searches each of its moves
+// at the level, the user answers with the best piece difference. "kept"
+// searches as the game does, with what the last searches left in the table;
+// "forgotten" makes every search the position's first; "again" searches each
+// position a second time, as after a take-back, and times only that.
+void RegisterGame(const std::string& label, std::int32_t level, int moves)
+{
+    const TBenchPosition& position = Position(label);
+    for (const char* mode : {"kept", "forgotten", "again"}) {
+        const std::string name = "game/" + label + "/L" + std::to_string(level) + "/" + mode;
+        const std::string m = mode;
+        benchmark::RegisterBenchmark(name.c_str(), [&position, level, moves, m](benchmark::State& state) {
+            TRandom random(1);
+            TReversi engine(random);
+            std::uint64_t nodes = 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                SetBoardText(engine, position.Rows);
+                engine.ForgetSearches();
+                state.ResumeTiming();
+                for (int move = 0; move < moves; ++move) {
+                    std::int32_t c = 0;
+                    std::int32_t r = 0;
+                    if (m == "forgotten")
+                        engine.ForgetSearches();
+                    if (m == "again") {
+                        state.PauseTiming();
+                        engine.FindMove(c, r, level, ComputerPiece);
+                        state.ResumeTiming();
+                    }
+                    if (!engine.FindMove(c, r, level, ComputerPiece))
+                        break;
+                    nodes += engine.NodeCount;
+                    state.PauseTiming();
+                    engine.PlayMove(c, r, ComputerPiece);
+                    if (engine.FindMove(c, r, 1, UserPiece))
+                        engine.PlayMove(c, r, UserPiece);
+                    state.ResumeTiming();
+                }
+            }
+            ReportNodes(state, nodes);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
 // The positions of the search benchmarks with their levels, and the sample.
 struct TSearchRange {
     const char* Label;
@@ -265,6 +311,9 @@ int main(int argc, char** argv)
         for (const TSearchRange& range : SearchRanges)
             RegisterSearch(range.Label, range.From, range.To);
         RegisterSample(SamplePrefix, SampleLevel);
+        RegisterGame("mid1", 9, 8);
+        RegisterGame("big16", 7, 8);
+        RegisterGame("big24", 7, 8);
         RegisterHookCost();
         RegisterStop();
     } catch (const std::exception& e) {
