@@ -9,7 +9,6 @@
 #include "reversi.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -17,7 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <algorithm>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -87,6 +86,11 @@ struct THintLevelRow {
     int SearchLevel;
     double TieBreak;
 };
+
+void PrintTo(const THintLevelRow& row, std::ostream* os)
+{
+    *os << "level " << row.Level << ", searched at " << row.SearchLevel << ", tie-break " << row.TieBreak;
+}
 
 class THintLevelTest : public THintTest, public ::testing::WithParamInterface<THintLevelRow> {};
 
@@ -239,6 +243,12 @@ struct TStopRow {
     TStopCommand Command;
     bool GameUnderWay;
 };
+
+void PrintTo(const TStopRow& row, std::ostream* os)
+{
+    const char* names[] = {"new game", "size change", "exit", "undo"};
+    *os << names[static_cast<int>(row.Command)] << (row.GameUnderWay ? " in a game under way" : " in a fresh game");
+}
 
 class THintStopTest : public THintTest, public ::testing::WithParamInterface<TStopRow> {};
 
