@@ -21,6 +21,8 @@
 //                       nothing else (how the baseline file is made)
 //
 // Each search runs on an engine of its own, so no earlier search has a say.
+// Beside the time waited each search shows the processor time it took, which
+// other programs on a busy machine change less.
 // The owner's hook reads the clock, as the window's throttle does: it stops
 // the search at the cap and measures the longest time between two calls,
 // which is the longest the window would wait for its events.
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -53,7 +56,8 @@ struct TCell {
     bool Over = false;
     std::uint64_t Nodes = 0;
     double GapMs = 0;
-    double StopMs = 0;  // from the stop at the cap to the search's return
+    double StopMs = 0;       // from the stop at the cap to the search's return
+    double CpuSeconds = -1;  // the processor time it took, -1 where not known
 };
 
 using TKey = std::pair<std::string, int>;  // position label, level
@@ -105,31 +109,35 @@ TCell TimeMove(const TBenchPosition& position, std::int32_t level, double cap)
     };
     std::int32_t c = 0;
     std::int32_t r = 0;
+    const std::clock_t cpuStart = std::clock();
     start = last = TClock::now();
     engine.FindMove(c, r, level, ComputerPiece);
     const TClock::time_point end = TClock::now();
+    const std::clock_t cpuEnd = std::clock();
     longest = std::max(longest, end - last);
     TCell cell;
     cell.Over = stop;
     cell.Seconds = stop ? cap : std::chrono::duration<double>(end - start).count();
     cell.Nodes = engine.NodeCount;
     cell.GapMs = std::chrono::duration<double, std::milli>(longest).count();
+    cell.CpuSeconds = static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC;
     if (stop)
         cell.StopMs = std::chrono::duration<double, std::milli>(end - stopped).count();
     return cell;
 }
 
-// A row of the baseline file: label side level seconds nodes gap_ms, the
-// seconds written ">N" for a search stopped at the cap of N seconds.
+// A row of the baseline file: label side level seconds nodes gap_ms
+// [cpu_seconds], the seconds written ">N" for a search stopped at the cap of
+// N seconds.
 std::string RowText(const TBenchPosition& p, int level, const TCell& cell)
 {
     char text[160];
     if (cell.Over)
-        std::snprintf(text, sizeof text, "%s %d %d >%g %llu %.2f", p.Label.c_str(), p.Size, level, cell.Seconds,
-                      static_cast<unsigned long long>(cell.Nodes), cell.GapMs);
+        std::snprintf(text, sizeof text, "%s %d %d >%g %llu %.2f %.4f", p.Label.c_str(), p.Size, level, cell.Seconds,
+                      static_cast<unsigned long long>(cell.Nodes), cell.GapMs, cell.CpuSeconds);
     else
-        std::snprintf(text, sizeof text, "%s %d %d %.4f %llu %.2f", p.Label.c_str(), p.Size, level, cell.Seconds,
-                      static_cast<unsigned long long>(cell.Nodes), cell.GapMs);
+        std::snprintf(text, sizeof text, "%s %d %d %.4f %llu %.2f %.4f", p.Label.c_str(), p.Size, level, cell.Seconds,
+                      static_cast<unsigned long long>(cell.Nodes), cell.GapMs, cell.CpuSeconds);
     return text;
 }
 
@@ -165,6 +173,8 @@ TBaseline LoadBaseline(const std::string& path)
         TCell cell;
         if (!(fields >> label >> side >> level >> seconds >> cell.Nodes >> cell.GapMs))
             continue;
+        if (!(fields >> cell.CpuSeconds))
+            cell.CpuSeconds = -1;
         cell.Over = seconds[0] == '>';
         cell.Seconds = std::stod(cell.Over ? seconds.substr(1) : seconds);
         baseline.Cells[{label, level}] = cell;
@@ -186,8 +196,11 @@ std::string TimeText(const TCell& cell)
 
 std::string CellText(const TCell& cell)
 {
-    char text[80];
-    std::snprintf(text, sizeof text, "%12s %14llu %8.2f", TimeText(cell).c_str(),
+    char cpu[24] = "-";
+    if (cell.CpuSeconds >= 0)
+        std::snprintf(cpu, sizeof cpu, "%.3f s", cell.CpuSeconds);
+    char text[100];
+    std::snprintf(text, sizeof text, "%12s %10s %14llu %8.2f", TimeText(cell).c_str(), cpu,
                   static_cast<unsigned long long>(cell.Nodes), cell.GapMs);
     return text;
 }
@@ -249,12 +262,12 @@ int main(int argc, char** argv)
         const bool withBaseline = !baseline.Cells.empty();
 
         if (!options.Rows) {
-            std::printf("One computer move per position, each on an engine of its own; time, nodes and the\n"
-                        "longest gap between two hook calls (ms)%s%s.\n\n",
+            std::printf("One computer move per position, each on an engine of its own; the time waited, the\n"
+                        "processor time, the nodes and the longest gap between two hook calls (ms)%s%s.\n\n",
                         withBaseline ? ", beside the figures of " : "", baseline.Name.c_str());
-            std::printf("%-16s %4s %5s %12s %14s %8s", "position", "side", "level", "time", "nodes", "gap");
+            std::printf("%-16s %4s %5s %12s %10s %14s %8s", "position", "side", "level", "time", "cpu", "nodes", "gap");
             if (withBaseline)
-                std::printf("  | %12s %14s %8s", baseline.Name.c_str(), "nodes", "gap");
+                std::printf("  | %12s %10s %14s %8s", baseline.Name.c_str(), "cpu", "nodes", "gap");
             std::printf("\n");
         }
         // Per side and level, this run's cells and the baseline's.
@@ -287,14 +300,18 @@ int main(int argc, char** argv)
         }
         if (options.Rows)
             return 0;
-        std::printf("\n%4s %5s %9s %12s %12s", "side", "level", "positions", "median", "worst");
+        std::printf("\n%4s %5s %9s %12s %12s %12s", "side", "level", "positions", "median", "worst", "cpu median");
         if (withBaseline)
             std::printf("  | %12s %12s", (baseline.Name + " median").c_str(), "worst");
         std::printf("\n");
         for (const auto& [cell, cells] : runs) {
             const auto [median, worst] = MedianAndWorst(cells);
-            std::printf("%4d %5s %9zu %12s %12s", cell.first, ("L" + std::to_string(cell.second)).c_str(), cells.size(),
-                        TimeText(median).c_str(), TimeText(worst).c_str());
+            std::vector<TCell> cpu = cells;
+            for (TCell& c : cpu)
+                c.Seconds = c.Over ? c.Seconds : c.CpuSeconds;
+            const TCell cpuMedian = MedianAndWorst(cpu).first;
+            std::printf("%4d %5s %9zu %12s %12s %12s", cell.first, ("L" + std::to_string(cell.second)).c_str(),
+                        cells.size(), TimeText(median).c_str(), TimeText(worst).c_str(), TimeText(cpuMedian).c_str());
             const auto old = earlier.find(cell);
             if (old != earlier.end() && old->second.size() == cells.size()) {
                 const auto [oldMedian, oldWorst] = MedianAndWorst(old->second);
