@@ -158,6 +158,7 @@ void TfrmMain::UserMove(int Column, int Row)
     if (m_reversi->TryPlayMove(Column, Row, UserSide)) {
         AnimateMove(before.Cells);
         ClearHintMark();
+        ++m_gameGeneration;
         m_takeBack.BeginTurn(std::move(before));
         m_takeBack.Record({TTurnStepKind::UserMove, Column, Row, m_options->Level});
         UpdateTakeBackCommands();
@@ -301,6 +302,7 @@ void TfrmMain::mnFirstMoveClick()
     if (Thinking || DeferWhileHintSearching([this] { mnFirstMoveClick(); }))
         return;
     // The computer's first move is a user turn of its own, from the fresh game.
+    ++m_gameGeneration;
     m_takeBack.BeginTurn(TakeSnapshot());
     UpdateTakeBackCommands();
     ComputerMovedFirst = true;
@@ -312,6 +314,7 @@ void TfrmMain::mnPassClick()
 {
     if (Thinking || DeferWhileHintSearching([this] { mnPassClick(); }))
         return;
+    ++m_gameGeneration;
     SetPassNeeded(false);
     RecordMove(!ComputerMovedFirst, 0, 0);
     m_takeBack.Record({TTurnStepKind::UserPass, 0, 0, m_options->Level});

@@ -9,7 +9,8 @@
 // in place of a search, so the thinking time, the sounds, the face and the
 // end of the game come as they came in play. A replay ends where the game
 // changes under it: a new game, a new board, an Undo or the exit inside one
-// of its computer turns.
+// of its computer turns, or a move, pass or Redo that the end of one of its
+// turns let through.
 
 #include "ui/main_window.h"
 
@@ -119,7 +120,7 @@ void TfrmMain::mnRedoClick()
     UpdateTakeBackCommands();
     // 3. Each action of the user, then the computer's recorded reply to it,
     //    until the steps run out or the game changes under the replay.
-    const unsigned generation = m_gameGeneration;
+    const unsigned generation = ++m_gameGeneration;
     std::size_t next = 0;
     while (next < steps.size()) {
         const TTurnStep& step = steps[next];

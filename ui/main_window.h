@@ -421,8 +421,10 @@ private:
     THistoryCounters m_historyCounters;
 
     // The user turns that Undo can take back and Redo replay, and a count of
-    // the games and take-backs, by which a replay sees that the game changed
-    // under it.
+    // the commands that changed the game (a new game, the user's move or
+    // pass, the first-move command, Undo, Redo), by which a replay sees that
+    // the game changed under it: the end of a computer turn lets events
+    // through to the face, where any of them may come.
     TTakeBack m_takeBack;
     unsigned m_gameGeneration = 0;
 

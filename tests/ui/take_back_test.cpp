@@ -242,6 +242,33 @@ TEST_F(TWindowTest, ANewMoveAfterUndoDropsTheRedo)
     EXPECT_FALSE(Window->mnRedo->isEnabled());
 }
 
+// On 6 x 6 the user's B3, B1, C2, A2, D5 and A4 leave the user to pass after
+// the computer's A5, in the sixth pair, where the face may smile after a turn
+// and lets events through first.
+TEST_F(TWindowTest, APassLetThroughAtTheEndOfAReplayedTurnIsPlayedOnce)
+{
+    Start("Delay=0\nLevel=1\nFieldSize=6\n");
+    for (const auto& [column, row] : {std::pair{2, 3}, {2, 1}, {3, 2}, {1, 2}, {4, 5}, {1, 4}})
+        Window->UserMove(column, row);
+    ASSERT_TRUE(Window->IsPassNeeded());
+    Window->mnPass->trigger();
+    const TLines straight = History();
+    const TLines board = Board();
+    Window->mnUndo->trigger();
+
+    // The replayed reply A5 smiles; the user's pass comes in while it does.
+    Random.Queue(0.95);
+    bool passed = false;
+    QTimer::singleShot(0, [&] {
+        passed = Window->IsPassNeeded();
+        Window->mnPass->trigger();
+    });
+    Window->mnRedo->trigger();
+    ASSERT_TRUE(passed);
+    EXPECT_EQ(History(), straight);
+    EXPECT_EQ(Board(), board);
+}
+
 TEST_F(TWindowTest, UndoEndsTheTurningOfPieces)
 {
     MoreIni = "[Extras]\nAnimateMoves=1\n";
