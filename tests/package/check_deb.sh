@@ -41,6 +41,10 @@ game=$root/usr/lib/velmo-reversi
 for file in reversi Reversi.hlp Click1.wav Click2.wav Error2.wav Win.wav Loss.wav; do
   [ -f "$game/$file" ] || problem "/usr/lib/velmo-reversi/$file is missing"
 done
+# The desktop entry starts the game by that link.
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")
+[ -n "$command" ] && [ -x "$root/usr/games/$command" ] ||
+  problem "the desktop entry runs '$command', which is not the game's link in /usr/games"
 answer=$("$root/usr/games/reversi" --version 2>&1)
 [ "$answer" = "Velmo Reversi $version" ] || problem "reversi --version says '$answer'"
 
