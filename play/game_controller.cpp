@@ -7,6 +7,7 @@
 #include "event_sound.h"
 #include "options.h"
 #include "play/game_texts.h"
+#include "play/spoken_texts.h"
 #include "play/turn_state.h"
 #include "reversi.h"
 #include "ui/message_boxes.h"
@@ -179,6 +180,7 @@ void TfrmMain::ShowUserMove(int Column, int Row, int Level)
 {
     PlayEventSound(SoundEvent::HumanMove);
     RecordMove(!ComputerMovedFirst, Column, Row, Level);
+    Announce(moveSpokenText(false, Column, Row));
     SetStatusText(ComputerThinkingText);
     UpdateCounts();
     ShowScore();
@@ -240,6 +242,8 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
                 UpdateCounts();
                 ShowScore();
                 ShowStatus();
+                Announce(moveSpokenText(true, column, row));
+                ReportCursorCell();
                 if (m_reversi->HasLegalMove(-Side))
                     SetPassNeeded(false);
                 else if (m_reversi->HasLegalMove(Side))
@@ -253,6 +257,7 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
             RecordMove(ComputerMovedFirst, 0, 0, level);
             LastMoveColumn = LastMoveRow = 0;
             RepaintGameField();
+            Announce(moveSpokenText(true, 0, 0));
             m_messageBoxes->ShowMessage(ComputerPassesNotice);
             // A new game or an Undo while the box was open has already set
             // up the position the user moves in.
@@ -317,6 +322,7 @@ void TfrmMain::mnPassClick()
     ++m_gameGeneration;
     SetPassNeeded(false);
     RecordMove(!ComputerMovedFirst, 0, 0);
+    Announce(moveSpokenText(false, 0, 0));
     m_takeBack.Record({TTurnStepKind::UserPass, 0, 0, m_options->Level});
     ComputerTurn(ComputerSide);
     CheckTurnState();

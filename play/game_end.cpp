@@ -5,6 +5,7 @@
 
 #include "options.h"
 #include "play/game_result.h"
+#include "play/spoken_texts.h"
 #include "random.h"
 #include "ui/message_boxes.h"
 
@@ -20,6 +21,7 @@ void TfrmMain::FinishGame()
     // 3. The result line, its sound, then the message, which waits for OK
     //    while the sound plays.
     AddHistoryLine(resultLine(ComputerCount, UserCount));
+    Announce(gameEndSpokenText(ComputerCount, UserCount));
     switch (result) {
     case TGameResult::ComputerWon: PlayEventSound(SoundEvent::Loss); break;
     case TGameResult::HumanWon: PlayEventSound(SoundEvent::Win); break;

@@ -59,6 +59,7 @@ void TfrmMain::ShowScore()
     // Taken from the board itself, not from the cached counts.
     lblPlayer1->setText(QString::number(m_reversi->CountCells(ComputerSide)));
     lblPlayer2->setText(QString::number(m_reversi->CountCells(UserSide)));
+    nameCounts();
     RepaintScore();
 }
 

@@ -38,6 +38,7 @@ TfrmAbout::TfrmAbout(QWidget* mainWindow) : QDialog(mainWindow)
     auto* imgProgramIcon = new QLabel(Panel1);
     imgProgramIcon->setPixmap(QPixmap::fromImage(paintProgramIcon(32)));
     imgProgramIcon->setGeometry(21, 25, 32, 32);
+    imgProgramIcon->setAccessibleName(tr("Program icon"));
 
     lblProduct = new QLabel(tr("Logical game"), Panel1);
     place(lblProduct, 84, 16);

@@ -61,5 +61,6 @@ bool TfrmMain::FormKeyDown(int Key)
     // Also at an edge, where the cursor cannot move, it is shown.
     CursorShown = true;
     RepaintGameField();
+    ReportCursorCell();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include "options.h"
+#include "ui/board_accessible.h"
 #include "ui/board_layout.h"
 #include "ui/event_widgets.h"
 #include "ui/splitter.h"
@@ -64,7 +65,7 @@ void TfrmMain::createPanels()
     panGameField = panel(central, 5);
     panGameField->setMinimumSize(240, 240);
     auto* fieldLayout = new TBoardLayout(panGameField, [this] { return m_options && m_options->Square; });
-    pbGameField = new TPaintBox(panGameField);
+    pbGameField = new TBoardBox(panGameField);
     pbGameField->OnPaint = [this](QPainter& p) { pbGameFieldPaint(p); };
     pbGameField->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         pbGameFieldMouseDown(b, m, x, y);
@@ -265,6 +266,10 @@ void TfrmMain::changeEvent(QEvent* event)
     // before it hears of the change; the square rule runs again then.
     if (event->type() == QEvent::WindowStateChange && m_options)
         FormResize();
+    // A new palette, the application's or the window's: the score panel's
+    // texts follow whether it is dark.
+    if (event->type() == QEvent::PaletteChange && Label1)
+        applyDesignTextColors();
 }
 
 void TfrmMain::FormResize()

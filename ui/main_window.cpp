@@ -88,6 +88,7 @@ TfrmMain::TfrmMain(const TMainWindowSetup& setup)
     createStatusBar();
     createPanels();
     nameControls();
+    describeControls();
     FormCreate(setup);
 }
 

@@ -64,6 +64,7 @@ class QToolButton;
 class QPlainTextEdit;
 class QToolBar;
 class THelpWindow;
+class TBoardBox;
 class TSplitter;
 class TMediaPlayer;
 class TMessageBoxes;
@@ -268,6 +269,14 @@ private:
     // Keys (ui/main_keys.cpp)
     bool FormKeyDown(int Key);
 
+    // Assistive technology (ui/main_access.cpp): the board as a table of
+    // cells, the game's news on it, the names of the counts and controls.
+    TBoardBox* boardBox() const;
+    void describeControls();
+    void Announce(const std::string& text);
+    void ReportCursorCell();
+    void nameCounts();
+
     // Closing (ui/main_close.cpp)
     bool FormCloseQuery();
     void FormClose();
@@ -355,6 +364,9 @@ private:
     void panNumbersResize();
     void panButtonsResize();
     void btnNewGameClick();
+    // The panel's texts are black as designed, or the palette's text colour
+    // where the window's palette is dark.
+    void applyDesignTextColors();
     void AnimateSmile(TPaintBox* Box);
 
     // Owned objects, created first and destroyed last

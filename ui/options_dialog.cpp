@@ -3,6 +3,8 @@
 
 #include "ui/options_dialog.h"
 
+#include "ui/accessible_names.h"
+
 #include "game_limits.h"
 #include "help_topics.h"
 #include "options.h"
@@ -48,6 +50,7 @@ TfrmOptions::TfrmOptions(TfrmMain& frmMain)
     createPageControl();
     createButtons();
     PageControl1->setCurrentWidget(FieldTabSheet);
+    nameControlsByHints(this);
 
     // What's This, also from the keyboard where the title bar has no button.
     QAction* whatsThis = QWhatsThis::createAction(this);

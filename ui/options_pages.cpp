@@ -52,10 +52,12 @@ QGridLayout* barLayout(QGroupBox* group, const QString& less, TTrackBar* bar, co
     return grid;
 }
 
-QToolButton* spinHalf(Qt::ArrowType arrow, QWidget* parent)
+// One half of the thinking time's arrows; its name says what it does.
+QToolButton* spinHalf(Qt::ArrowType arrow, const QString& name, QWidget* parent)
 {
     auto* half = new QToolButton(parent);
     half->setArrowType(arrow);
+    half->setAccessibleName(name);
     half->setFixedSize(16, 11);
     half->setAutoRepeat(true);
     half->setFocusPolicy(Qt::NoFocus);
@@ -163,8 +165,8 @@ QWidget* TfrmOptions::createLogicPage()
     auto* halves = new QVBoxLayout(spinDelay);
     halves->setContentsMargins(0, 0, 0, 0);
     halves->setSpacing(0);
-    spinDelayUp = spinHalf(Qt::UpArrow, spinDelay);
-    spinDelayDown = spinHalf(Qt::DownArrow, spinDelay);
+    spinDelayUp = spinHalf(Qt::UpArrow, QStringLiteral("Longer thinking time"), spinDelay);
+    spinDelayDown = spinHalf(Qt::DownArrow, QStringLiteral("Shorter thinking time"), spinDelay);
     halves->addWidget(spinDelayUp);
     halves->addWidget(spinDelayDown);
     for (QToolButton* half : {spinDelayUp, spinDelayDown})

@@ -44,9 +44,6 @@ QLabel* comicLabel(const QString& text, int pixels, bool bold, QWidget* parent)
     font.setBold(bold);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }
 
@@ -115,7 +112,18 @@ QWidget* TfrmMain::createScorePanel(QWidget* parent)
     SpeedButton1->setGeometry(181, 9, 10, 10);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { AnimateSmile(pbLeftSmile); });
     panel->OnResize = [this] { SpeedButton1->move(panScore->width() - SmileRightMargin, 9); };
+    applyDesignTextColors();
     return panScore;
+}
+
+void TfrmMain::applyDesignTextColors()
+{
+    const QColor text = designTextColor(palette());
+    for (QLabel* label : {Label1, lblPlayer1, lblColon, lblPlayer2, lblPlayer1Name, lblPlayer2Name}) {
+        QPalette own = label->palette();
+        own.setColor(QPalette::WindowText, text);
+        label->setPalette(own);
+    }
 }
 
 void TfrmMain::RepaintScore()

@@ -1,7 +1,7 @@
 #pragma once
 // The background colour of a window's panel, in the game's colour format,
 // for the pictures painted over it (the board's margin, the score chart,
-// the face).
+// the face), and the colour of the texts on it.
 
 #include "canvas.h"
 
@@ -11,4 +11,17 @@
 inline TColor windowColor(const QWidget* widget)
 {
     return fromQRgb(widget->palette().color(QPalette::Window).rgb());
+}
+
+// A palette is dark where its windows are darker than the text on them.
+inline bool isDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+// A text that is black by design: black on a light window, the palette's
+// text colour on a dark one, so it stays readable.
+inline QColor designTextColor(const QPalette& palette)
+{
+    return isDarkPalette(palette) ? palette.color(QPalette::WindowText) : QColor(Qt::black);
 }
