@@ -3,7 +3,8 @@
 // The fast search's board for every size: one array with the border ring,
 // cells holding 1 for a piece of the side the search runs for, -1 for the
 // opponent's. It keeps the evaluation's sums up to date with every move, so
-// a leaf costs no walk over the board.
+// a leaf costs no walk over the board. The row board (row_board.h) builds
+// on it and shares its cells, sums and steps of a move.
 
 #include "field_state.h"
 
@@ -98,7 +99,7 @@ public:
         return best;
     }
 
-private:
+protected:
     enum TKind : std::uint8_t { Border, Interior, Edge, Corner };
 
     int m_n = 0;
@@ -141,6 +142,13 @@ private:
     std::vector<TMove> m_flips;
     int m_undoTop = 0;
     int m_flipsTop = 0;
+
+    // The steps of a move on cell p by side s, in this order: the undo record
+    // with the cell out of the candidates; each captured cell turned; the
+    // piece placed, with its neighbours' counts and the new candidates.
+    TUndo& BeginMove(TMove p);
+    void FlipCell(int f, int s);
+    void PlacePiece(TMove p, int s, TUndo& undo);
 
 #ifndef NDEBUG
     void DebugCheck()
@@ -258,17 +266,9 @@ inline bool TMailboxBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score)
 
 inline void TMailboxBoard::Make(TMove p, int mover)
 {
-    assert(m_cells[p] == EmptyCell && m_candidateIndex[p] >= 0);
-    assert(m_undoTop < static_cast<int>(m_undo.size()));
-    TUndo& undo = m_undo[m_undoTop++];
-    undo = TUndo{m_interior, m_edges, m_corners, m_material, m_hash, m_flipsTop, m_candidateIndex[p], 0};
-    // The cell leaves the candidates: the last one takes its place.
-    const TMove last = m_candidates[--m_candidateCount];
-    m_candidates[undo.CandidateIndex] = last;
-    m_candidateIndex[last] = undo.CandidateIndex;
-    m_candidateIndex[p] = -1;
+    TUndo& undo = BeginMove(p);
     const int s = mover;
-    // 1. Turn every captured run, keeping the sums.
+    // Turn every captured run, keeping the sums.
     for (int d = 0; d < 8; ++d) {
         const int step = m_offsets[d];
         int q = p + step;
@@ -279,21 +279,44 @@ inline void TMailboxBoard::Make(TMove p, int mover)
         while (m_cells[q] == -s);
         if (m_cells[q] != s)
             continue;
-        for (int f = p + step; f != q; f += step) {
-            m_cells[f] = static_cast<std::int8_t>(s);
-            assert(m_flipsTop < static_cast<int>(m_flips.size()));
-            m_flips[m_flipsTop++] = static_cast<TMove>(f);
-            m_material += 2 * s;
-            m_hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
-            if (m_kind[f] == Interior)
-                m_interior += m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s;
-            else if (m_kind[f] == Edge)
-                m_edges += 2 * s;
-            else
-                m_corners += 2 * s;
-        }
+        for (int f = p + step; f != q; f += step)
+            FlipCell(f, s);
     }
-    // 2. Place the piece.
+    PlacePiece(p, s, undo);
+    DebugCheck();
+}
+
+inline TMailboxBoard::TUndo& TMailboxBoard::BeginMove(TMove p)
+{
+    assert(m_cells[p] == EmptyCell && m_candidateIndex[p] >= 0);
+    assert(m_undoTop < static_cast<int>(m_undo.size()));
+    TUndo& undo = m_undo[m_undoTop++];
+    undo = TUndo{m_interior, m_edges, m_corners, m_material, m_hash, m_flipsTop, m_candidateIndex[p], 0};
+    // The cell leaves the candidates: the last one takes its place.
+    const TMove last = m_candidates[--m_candidateCount];
+    m_candidates[undo.CandidateIndex] = last;
+    m_candidateIndex[last] = undo.CandidateIndex;
+    m_candidateIndex[p] = -1;
+    return undo;
+}
+
+inline void TMailboxBoard::FlipCell(int f, int s)
+{
+    m_cells[f] = static_cast<std::int8_t>(s);
+    assert(m_flipsTop < static_cast<int>(m_flips.size()));
+    m_flips[m_flipsTop++] = static_cast<TMove>(f);
+    m_material += 2 * s;
+    m_hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
+    if (m_kind[f] == Interior)
+        m_interior += m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s;
+    else if (m_kind[f] == Edge)
+        m_edges += 2 * s;
+    else
+        m_corners += 2 * s;
+}
+
+inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo)
+{
     m_cells[p] = static_cast<std::int8_t>(s);
     --m_empty;
     m_material += s;
@@ -305,8 +328,8 @@ inline void TMailboxBoard::Make(TMove p, int mover)
         m_edges += s;
     else
         m_corners += s;
-    // 3. Its neighbours lose an empty neighbour; a piece may become enclosed,
-    //    an empty cell becomes a candidate.
+    // Its neighbours lose an empty neighbour; a piece may become enclosed,
+    // an empty cell becomes a candidate.
     for (int d = 0; d < 8; ++d) {
         const int q = p + m_offsets[d];
         const std::int8_t v = m_cells[q];
@@ -318,7 +341,6 @@ inline void TMailboxBoard::Make(TMove p, int mover)
             ++undo.Added;
         }
     }
-    DebugCheck();
 }
 
 inline void TMailboxBoard::Unmake(TMove p, int mover)

@@ -1,8 +1,9 @@
 // The number of lines of play from a position, walked on every board the
 // engine has: the plain board with TryMove and UndoMove, and the fast search's
-// boards, the mailbox at every size and the bit sets on 8 x 8. A rule fault
-// anywhere changes these counts; a fault in what a fast board keeps up to date
-// shows in the scores summed over the lines' ends or in its own check.
+// boards, the mailbox and the bit rows at every size and the bit sets on
+// 8 x 8. A rule fault anywhere changes these counts; a fault in what a fast
+// board keeps up to date shows in the scores summed over the lines' ends, in
+// a move's score worked out before it is made, or in its own check.
 //
 // How lines are counted: a pass takes one ply, as in the search. A line ends
 // after the given number of plies, or earlier where neither side can move;
@@ -11,6 +12,7 @@
 #include "board_text.h"
 #include "mailbox_board.h"
 #include "reversi.h"
+#include "row_board.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,8 @@ struct TBoardWalk {
     bool Consistent = true;       // the board's own check held at every node
     bool GeneratorsAgree = true;  // both move lists and the mobility agree
     bool LeavesAgree = true;      // the leaf scan agrees with scoring every move
+    // Every move's score worked out ahead is the evaluation after it.
+    bool ScoresAgree = true;
     // The move lists of the nodes on the current line, two a node, each
     // with room for every cell.
     std::vector<typename TBoard::TMove> Moves;
@@ -157,10 +161,12 @@ void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t si
     if (depth <= 2)
         w.LeavesAgree = w.LeavesAgree && LeafScanAgrees(board, mover, moves, count);
     for (int i = 0; i < count; ++i) {
+        const std::int32_t score = board.ScoreFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
         if (depth % 2 == 0)
             board.MakeFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
         else
             board.Make(moves[i], mover);
+        w.ScoresAgree = w.ScoresAgree && score == mover * board.Evaluate();
         WalkBoard(board, depth - 1, -mover, false, side, w, top + 2 * w.Room);
         board.Unmake(moves[i], mover);
     }
@@ -240,6 +246,7 @@ protected:
             EXPECT_TRUE(w.Consistent) << "side " << side;
             EXPECT_TRUE(w.GeneratorsAgree) << "side " << side;
             EXPECT_TRUE(w.LeavesAgree) << "side " << side;
+            EXPECT_TRUE(w.ScoresAgree) << "side " << side;
             EXPECT_EQ(board.Hash(+1), hash) << "side " << side;
             EXPECT_TRUE(board.IsConsistent()) << "side " << side;
         }
@@ -266,6 +273,12 @@ TEST_P(Perft, EveryBoardCountsTheSameLines)
     TMailboxBoard cells;
     cells.Shape(engine.Size);
     ExpectSameLines(cells, plain);
+    {
+        SCOPED_TRACE("bit rows");
+        TRowBoard rows;
+        rows.Shape(engine.Size);
+        ExpectSameLines(rows, plain);
+    }
     if (engine.Size == 8) {
         TBitBoard bits;
         for (const bool vector : {true, false}) {

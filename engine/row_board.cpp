@@ -1,0 +1,60 @@
+#include "row_board.h"
+
+void TRowBoard::Shape(int n)
+{
+    assert(n >= 4 && n <= RowBoardCells::MaxSide);
+    TMailboxBoard::Shape(n);
+    if (n == m_rowSide)
+        return;
+    m_rowSide = n;
+    m_rowOf.assign(static_cast<std::size_t>(m_stride) * m_stride, 0);
+    m_columnOf.assign(static_cast<std::size_t>(m_stride) * m_stride, 0);
+    m_boardRows = m_interiorRows = TRows{};
+    for (int c = 1; c <= n; ++c) {
+        for (int r = 1; r <= n; ++r) {
+            const int p = c * m_stride + r;
+            m_rowOf[p] = static_cast<std::uint8_t>(r);
+            m_columnOf[p] = static_cast<std::uint8_t>(c);
+            m_boardRows.Row[r] |= BitOf(p);
+            if (c > 1 && c < n && r > 1 && r < n)
+                m_interiorRows.Row[r] |= BitOf(p);
+        }
+    }
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc)
+            m_windowSteps[3 * (dr + 1) + dc + 1] = dc * m_stride + dr;
+}
+
+void TRowBoard::Load(const TFieldState& work)
+{
+    TMailboxBoard::Load(work);
+    m_own = m_opp = TRows{};
+    for (int p = 0; p < m_stride * m_stride; ++p) {
+        if (m_kind[p] == Border)
+            continue;
+        if (m_cells[p] == 1)
+            m_own.Row[m_rowOf[p]] |= BitOf(p);
+        else if (m_cells[p] == -1)
+            m_opp.Row[m_rowOf[p]] |= BitOf(p);
+    }
+}
+
+bool TRowBoard::IsConsistent() const
+{
+    if (!TMailboxBoard::IsConsistent())
+        return false;
+    TRows own{};
+    TRows opp{};
+    for (int p = 0; p < m_stride * m_stride; ++p) {
+        if (m_kind[p] == Border)
+            continue;
+        if (m_cells[p] == 1)
+            own.Row[m_rowOf[p]] |= BitOf(p);
+        else if (m_cells[p] == -1)
+            opp.Row[m_rowOf[p]] |= BitOf(p);
+    }
+    for (int r = 0; r < RowBoardCells::RowRoom; ++r)
+        if (own.Row[r] != m_own.Row[r] || opp.Row[r] != m_opp.Row[r])
+            return false;
+    return true;
+}
