@@ -28,6 +28,7 @@ void TRowBoard::Shape(int n)
 void TRowBoard::Load(const TFieldState& work)
 {
     TMailboxBoard::Load(work);
+    ++m_positions;
     m_own = m_opp = TRows{};
     for (int p = 0; p < m_stride * m_stride; ++p) {
         if (m_kind[p] == Border)

@@ -28,29 +28,31 @@ struct alignas(32) TRows {
 };
 
 // The cells just past a run of o along a row that starts next to a piece of
-// p, towards the higher columns (Up) or the lower ones: the run is grown from
-// p by 1, 2, 4, 8 and 16 cells at a time, over stretches of o that long.
-template <bool Up>
-REVERSI_INLINE std::uint32_t Shifted(std::uint32_t x, int by)
-{
-    return Up ? x << by : x >> by;
-}
-
-template <bool Up>
-REVERSI_INLINE std::uint32_t AlongRow(std::uint32_t p, std::uint32_t o)
+// p, towards the lower columns: the run is grown from p by 1, 2, 4, 8 and 16
+// cells at a time, over stretches of o that long.
+REVERSI_INLINE std::uint32_t DownRow(std::uint32_t p, std::uint32_t o)
 {
     std::uint32_t reached = p;
     std::uint32_t stretch = o;
-    reached |= stretch & Shifted<Up>(reached, 1);
-    stretch &= Shifted<Up>(stretch, 1);
-    reached |= stretch & Shifted<Up>(reached, 2);
-    stretch &= Shifted<Up>(stretch, 2);
-    reached |= stretch & Shifted<Up>(reached, 4);
-    stretch &= Shifted<Up>(stretch, 4);
-    reached |= stretch & Shifted<Up>(reached, 8);
-    stretch &= Shifted<Up>(stretch, 8);
-    reached |= stretch & Shifted<Up>(reached, 16);
-    return Shifted<Up>(reached & o, 1);
+    reached |= stretch & reached >> 1;
+    stretch &= stretch >> 1;
+    reached |= stretch & reached >> 2;
+    stretch &= stretch >> 2;
+    reached |= stretch & reached >> 4;
+    stretch &= stretch >> 4;
+    reached |= stretch & reached >> 8;
+    stretch &= stretch >> 8;
+    reached |= stretch & reached >> 16;
+    return (reached & o) >> 1;
+}
+
+// The same towards the higher columns by one addition: p's pieces moved one
+// cell up, added to o, carry through each run of o they land on to the cell
+// just past it; where they land on no run they only leave their own bit.
+REVERSI_INLINE std::uint32_t UpRow(std::uint32_t p, std::uint32_t o)
+{
+    const std::uint32_t start = p << 1;
+    return (o + (start & o)) & ~o & ~start;
 }
 
 // Every move of p against o on a board of side n whose cells are `cells`:
@@ -63,8 +65,7 @@ REVERSI_INLINE void Moves(const TRows& p, const TRows& o, const TRows& cells, in
     for (int r = n + 1; r < RowRoom; ++r)
         out.Row[r] = 0;
     for (int r = 1; r <= n; ++r)
-        out.Row[r] = cells.Row[r] & ~(p.Row[r] | o.Row[r]) &
-                     (AlongRow<true>(p.Row[r], o.Row[r]) | AlongRow<false>(p.Row[r], o.Row[r]));
+        out.Row[r] = cells.Row[r] & ~(p.Row[r] | o.Row[r]) & (UpRow(p.Row[r], o.Row[r]) | DownRow(p.Row[r], o.Row[r]));
     // Down the columns and the two diagonals, one row after the other: the
     // pieces of o in the row before that a run from p has reached, per
     // direction.
@@ -132,10 +133,8 @@ public:
     static constexpr int RunBits = 5;
     REVERSI_INLINE TFlips MoveFlips(TMove cell, int mover) const;
     REVERSI_INLINE std::int32_t ScoreFlips(TMove cell, TFlips flips, int mover) const;
-    // The same for a move whose captures are not worked out yet, where
-    // lastEmpty holds the pieces whose last empty neighbour it may take.
-    REVERSI_INLINE std::int32_t ScoreMove(TMove cell, int mover, const TRows& lastEmpty) const;
-    std::int32_t ScoreMove(TMove cell, int mover) const { return ScoreFlips(cell, MoveFlips(cell, mover), mover); }
+    // The same for a move whose captures are not worked out yet.
+    REVERSI_INLINE std::int32_t ScoreMove(TMove cell, int mover) const;
     REVERSI_INLINE void MakeFlips(TMove cell, TFlips flips, int mover);
     void Make(TMove cell, int mover) { MakeFlips(cell, MoveFlips(cell, mover), mover); }
     REVERSI_INLINE void Unmake(TMove cell, int mover);
@@ -162,6 +161,14 @@ private:
         const int shift = m_columnOf[cell] - 1;
         return (x.Row[r - 1] >> shift & 7) | (x.Row[r] >> shift & 7) << 3 | (x.Row[r + 1] >> shift & 7) << 6;
     }
+    // The sums a move's score is worked out in, and its steps: a turned
+    // piece, then the neighbours and the placed piece.
+    struct TSums {
+        std::int32_t Interior, Edges, Corners;
+    };
+    REVERSI_INLINE void AddTurned(TSums& sums, int f, int s) const;
+    REVERSI_INLINE std::int32_t ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned) const;
+
     void TurnBits(int cell)
     {
         m_own.Row[m_rowOf[cell]] ^= BitOf(cell);
@@ -176,6 +183,11 @@ private:
     std::vector<std::uint8_t> m_columnOf;  // and its column, 0 on the border
     int m_windowSteps[9] = {};             // per direction, the step between cell indexes
     int m_rowSide = 0;                     // the side the tables are for
+    // The positions made so far, each move and take-back one more, and for
+    // which of them m_lastEmpty holds the pieces with one empty neighbour.
+    std::uint64_t m_positions = 0;
+    mutable std::uint64_t m_lastEmptyFor = ~std::uint64_t(0);
+    mutable TRows m_lastEmpty{};
 
 #ifndef NDEBUG
     void CheckRows()
@@ -223,7 +235,7 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     const TMove first = refutation;
     if (first >= 0 && IsMove(moves, first)) {
         count = 1;
-        best = ScoreFlips(first, MoveFlips(first, mover), mover);
+        best = ScoreMove(first, mover);
         if (best >= beta)
             return best;
     }
@@ -233,7 +245,7 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
             if ((m_kind[cell] == Interior) != interior || cell == first || !IsMove(moves, cell))
                 continue;
             ++count;
-            const std::int32_t v = ScoreFlips(cell, MoveFlips(cell, mover), mover);
+            const std::int32_t v = ScoreMove(cell, mover);
             if (v > best) {
                 best = v;
                 if (best >= beta) {
@@ -267,49 +279,26 @@ inline std::int32_t TRowBoard::ScoreFlips(TMove p, TFlips flips, int mover) cons
 {
     // What MakeFlips would change in the sums, without making the move.
     const int s = mover;
-    std::int32_t interior = m_interior;
-    std::int32_t edges = m_edges;
-    std::int32_t corners = m_corners;
-    // 1. The captured runs.
+    TSums sums{m_interior, m_edges, m_corners};
+    unsigned turned = 0;  // the directions with a captured run
     for (TFlips left = flips; left != 0;) {
         const int j = __builtin_ctzll(left) / RunBits;
         const int step = m_windowSteps[j];
         int run = static_cast<int>(left >> (RunBits * j) & RunMask);
         left &= ~(RunMask << (RunBits * j));
-        for (int f = p + step; run != 0; f += step, --run) {
-            const TKind kind = m_kind[f];
-            interior += kind == Interior ? (m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s) : 0;
-            edges += kind == Edge ? 2 * s : 0;
-            corners += kind == Corner ? 2 * s : 0;
-        }
+        turned |= 1u << j;
+        for (int f = p + step; run != 0; f += step, --run)
+            AddTurned(sums, f, s);
     }
-    // 2. The neighbours that lose their last empty neighbour, with their
-    //    colour after the move.
-    for (int j = 0; j < 9; ++j) {
-        if (j == 4)
-            continue;
-        const int next = p + m_windowSteps[j];
-        const int v = (flips >> (RunBits * j) & RunMask) != 0 ? s : m_cells[next];
-        interior += m_emptyNeighbours[next] == 1 && m_kind[next] == Interior && v != EmptyCell ? 2 * v : 0;
-    }
-    // 3. The placed piece.
-    if (m_kind[p] == Interior)
-        interior += m_emptyNeighbours[p] == 0 ? s : -s;
-    else if (m_kind[p] == Edge)
-        edges += s;
-    else
-        corners += s;
-    return mover * (interior + m_edgeWeight * edges + m_cornerWeight * corners);
+    return ScoreAfterRuns(sums, p, s, turned);
 }
 
-inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover, const TRows& lastEmpty) const
+inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover) const
 {
     // As ScoreFlips, finding the runs on the way.
     const int s = mover;
-    std::int32_t interior = m_interior;
-    std::int32_t edges = m_edges;
-    std::int32_t corners = m_corners;
-    unsigned turned = 0;  // the directions with a captured run
+    TSums sums{m_interior, m_edges, m_corners};
+    unsigned turned = 0;
     for (unsigned next = Window(mover > 0 ? m_opp : m_own, p); next != 0; next &= next - 1) {
         const int j = __builtin_ctz(next);
         const int step = m_windowSteps[j];
@@ -319,26 +308,42 @@ inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover, const TRows& lastEm
         if (m_cells[q] != s)
             continue;
         turned |= 1u << j;
-        for (int f = p + step; f != q; f += step) {
-            const TKind kind = m_kind[f];
-            interior += kind == Interior ? (m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s) : 0;
-            edges += kind == Edge ? 2 * s : 0;
-            corners += kind == Corner ? 2 * s : 0;
-        }
+        for (int f = p + step; f != q; f += step)
+            AddTurned(sums, f, s);
     }
+    return ScoreAfterRuns(sums, p, s, turned);
+}
+
+inline void TRowBoard::AddTurned(TSums& sums, int f, int s) const
+{
+    const TKind kind = m_kind[f];
+    sums.Interior += kind == Interior ? (m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s) : 0;
+    sums.Edges += kind == Edge ? 2 * s : 0;
+    sums.Corners += kind == Corner ? 2 * s : 0;
+}
+
+inline std::int32_t TRowBoard::ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned) const
+{
     // The neighbours that lose their last empty neighbour, with their colour
     // after the move.
-    const unsigned enclosed = Window(lastEmpty, p);
-    const unsigned ownAfter = s > 0 ? Window(m_own, p) | turned : Window(m_own, p) & ~turned;
-    const unsigned oppAfter = s > 0 ? Window(m_opp, p) & ~turned : Window(m_opp, p) | turned;
-    interior += 2 * (REVERSI_POPCOUNT(enclosed & ownAfter) - REVERSI_POPCOUNT(enclosed & oppAfter));
+    if (m_lastEmptyFor != m_positions) {
+        RowBoardCells::LastEmptyNeighbour(m_own, m_opp, m_boardRows, m_interiorRows, m_n, m_lastEmpty);
+        m_lastEmptyFor = m_positions;
+    }
+    const unsigned enclosed = Window(m_lastEmpty, p);
+    const unsigned own = Window(m_own, p);
+    const unsigned opp = Window(m_opp, p);
+    const unsigned ownAfter = s > 0 ? own | turned : own & ~turned;
+    const unsigned oppAfter = s > 0 ? opp & ~turned : opp | turned;
+    sums.Interior += 2 * (REVERSI_POPCOUNT(enclosed & ownAfter) - REVERSI_POPCOUNT(enclosed & oppAfter));
+    // The placed piece.
     if (m_kind[p] == Interior)
-        interior += m_emptyNeighbours[p] == 0 ? s : -s;
+        sums.Interior += m_emptyNeighbours[p] == 0 ? s : -s;
     else if (m_kind[p] == Edge)
-        edges += s;
+        sums.Edges += s;
     else
-        corners += s;
-    return mover * (interior + m_edgeWeight * edges + m_cornerWeight * corners);
+        sums.Corners += s;
+    return s * (sums.Interior + m_edgeWeight * sums.Edges + m_cornerWeight * sums.Corners);
 }
 
 inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
@@ -358,6 +363,7 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     }
     PlacePiece(p, mover, undo);
     (mover > 0 ? m_own : m_opp).Row[m_rowOf[p]] |= BitOf(p);
+    ++m_positions;
     CheckRows();
 }
 
@@ -368,5 +374,6 @@ inline void TRowBoard::Unmake(TMove p, int mover)
         TurnBits(m_flips[i]);
     (mover > 0 ? m_own : m_opp).Row[m_rowOf[p]] &= ~BitOf(p);
     TMailboxBoard::Unmake(p, mover);
+    ++m_positions;
     CheckRows();
 }
