@@ -5,12 +5,12 @@
 // move's value, MinValue of the plain search, comes from here instead, exactly
 // as the plain search would compute it (exact_search.h), so the same random
 // draws choose the same move. The search runs on a board of its own: bit sets
-// on the classic 8 x 8 board, an array with running evaluation sums on every
-// other size.
+// on the classic 8 x 8 board, rows of bits beside an array with running
+// evaluation sums on every other size.
 
 #include "bit_board.h"
 #include "exact_search.h"
-#include "mailbox_board.h"
+#include "row_board.h"
 #include "transposition_table.h"
 
 #include <cstdint>
@@ -38,7 +38,7 @@ public:
 private:
     TTranspositionTable m_table;
     TExactSearch<TBitBoard> m_bits{m_table};
-    TExactSearch<TMailboxBoard> m_cells{m_table};
+    TExactSearch<TRowBoard> m_cells{m_table};
     bool m_useBits = false;
     const bool* m_stop = nullptr;
     std::uint64_t m_forgotten = 0;  // the times Forget was called
