@@ -21,8 +21,9 @@
 // opponent does.
 //
 // The board. TBoard is the search's own copy of the position, loaded by its
-// owner before RootChildValue (TBitBoard on 8 x 8, TMailboxBoard on every
-// size). The search asks it for:
+// owner before RootChildValue (TBitBoard on 8 x 8, TRowBoard on every other
+// size; TMailboxBoard, on which TRowBoard builds, also serves on every size).
+// The search asks it for:
 //   TMove                     a move: a small integer naming a cell, >= 0
 //   TFlips                    what a move captures, worked out ahead of making it
 //   OrderDepth, TableDepth    the shallowest nodes, by plies below them, that

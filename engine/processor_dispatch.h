@@ -22,8 +22,9 @@
 // with that clone's instructions; one left out of line is compiled once, for
 // the plain processor, and counts pieces by the slow library call in every
 // clone. The leaf scoring called from the node (TBitBoard::BestLeaf and its
-// loop) and the node's own steps (exact_search_node.h) must therefore always
-// be inlined, whatever the compiler's own judgement of their size.
+// loop, TRowBoard's moves, scores and captures) and the node's own steps
+// (exact_search_node.h) must therefore always be inlined, whatever the
+// compiler's own judgement of their size.
 //
 // REVERSI_VECTOR_TARGET and REVERSI_VECTOR_WAYS. The 8 x 8 captures and moves
 // can be found four directions at a time with 256-bit integer vectors (about
