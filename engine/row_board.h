@@ -133,8 +133,10 @@ public:
     static constexpr int RunBits = 5;
     REVERSI_INLINE TFlips MoveFlips(TMove cell, int mover) const;
     REVERSI_INLINE std::int32_t ScoreFlips(TMove cell, TFlips flips, int mover) const;
-    // The same for a move whose captures are not worked out yet.
+    // The same for a move whose captures are not worked out yet; the second
+    // only where the move is legal, telling whether it is.
     REVERSI_INLINE std::int32_t ScoreMove(TMove cell, int mover) const;
+    REVERSI_INLINE bool ScoreIfLegal(TMove cell, int mover, std::int32_t& score) const;
     REVERSI_INLINE void MakeFlips(TMove cell, TFlips flips, int mover);
     void Make(TMove cell, int mover) { MakeFlips(cell, MoveFlips(cell, mover), mover); }
     REVERSI_INLINE void Unmake(TMove cell, int mover);
@@ -227,25 +229,24 @@ inline int TRowBoard::Mobility(int mover) const
 inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
 {
     // The mailbox board's order: the refutation, then the edge cells, then
-    // the others.
-    TRows moves;
-    MoveRows(mover, moves);
+    // the others. The first moves tried so often reach beta that no set of
+    // all moves is worked out here: a candidate looks for its captures only
+    // where the rows show an opponent piece next to it.
     std::int32_t best = -(1 << 20);
     count = 0;
     const TMove first = refutation;
-    if (first >= 0 && IsMove(moves, first)) {
+    if (first >= 0 && m_cells[first] == EmptyCell && ScoreIfLegal(first, mover, best)) {
         count = 1;
-        best = ScoreMove(first, mover);
         if (best >= beta)
             return best;
     }
     for (const bool interior : {false, true}) {
         for (int i = 0; i < m_candidateCount; ++i) {
             const TMove cell = m_candidates[i];
-            if ((m_kind[cell] == Interior) != interior || cell == first || !IsMove(moves, cell))
+            std::int32_t v;
+            if ((m_kind[cell] == Interior) != interior || cell == first || !ScoreIfLegal(cell, mover, v))
                 continue;
             ++count;
-            const std::int32_t v = ScoreMove(cell, mover);
             if (v > best) {
                 best = v;
                 if (best >= beta) {
@@ -295,6 +296,14 @@ inline std::int32_t TRowBoard::ScoreFlips(TMove p, TFlips flips, int mover) cons
 
 inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover) const
 {
+    std::int32_t score = 0;
+    [[maybe_unused]] const bool legal = ScoreIfLegal(p, mover, score);
+    assert(legal);
+    return score;
+}
+
+inline bool TRowBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) const
+{
     // As ScoreFlips, finding the runs on the way.
     const int s = mover;
     TSums sums{m_interior, m_edges, m_corners};
@@ -311,7 +320,10 @@ inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover) const
         for (int f = p + step; f != q; f += step)
             AddTurned(sums, f, s);
     }
-    return ScoreAfterRuns(sums, p, s, turned);
+    if (turned == 0)
+        return false;
+    score = ScoreAfterRuns(sums, p, s, turned);
+    return true;
 }
 
 inline void TRowBoard::AddTurned(TSums& sums, int f, int s) const
