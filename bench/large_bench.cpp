@@ -25,7 +25,10 @@
 // other programs on a busy machine change less.
 // The owner's hook reads the clock, as the window's throttle does: it stops
 // the search at the cap and measures the longest time between two calls,
-// which is the longest the window would wait for its events.
+// which is the longest the window would wait for its events. On a busy
+// machine that time includes the slices other programs had the core, so the
+// run ends with the longest processor time the search itself spent between
+// two calls.
 #include "bench_positions.h"
 #include "board_text.h"
 #include "reversi.h"
@@ -58,7 +61,17 @@ struct TCell {
     double GapMs = 0;
     double StopMs = 0;       // from the stop at the cap to the search's return
     double CpuSeconds = -1;  // the processor time it took, -1 where not known
+    double CpuGapMs = 0;     // the longest processor time between two hook calls
 };
+
+// The processor time of this thread so far.
+TClock::duration ThreadTime()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::duration_cast<TClock::duration>(std::chrono::seconds(t.tv_sec) +
+                                                        std::chrono::nanoseconds(t.tv_nsec));
+}
 
 using TKey = std::pair<std::string, int>;  // position label, level
 
@@ -96,12 +109,17 @@ TCell TimeMove(const TBenchPosition& position, std::int32_t level, double cap)
     TClock::time_point last;
     TClock::time_point stopped;
     TClock::duration longest{};
+    TClock::duration lastCpu{};
+    TClock::duration longestCpu{};
     const TClock::duration limit = std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(cap));
     engine.StopFlag = &stop;
     engine.OnProcessMessages = [&] {
         const TClock::time_point now = TClock::now();
         longest = std::max(longest, now - last);
         last = now;
+        const TClock::duration cpu = ThreadTime();
+        longestCpu = std::max(longestCpu, cpu - lastCpu);
+        lastCpu = cpu;
         if (!stop && now - start > limit) {
             stop = true;
             stopped = now;
@@ -110,17 +128,20 @@ TCell TimeMove(const TBenchPosition& position, std::int32_t level, double cap)
     std::int32_t c = 0;
     std::int32_t r = 0;
     const std::clock_t cpuStart = std::clock();
+    lastCpu = ThreadTime();
     start = last = TClock::now();
     engine.FindMove(c, r, level, ComputerPiece);
     const TClock::time_point end = TClock::now();
     const std::clock_t cpuEnd = std::clock();
     longest = std::max(longest, end - last);
+    longestCpu = std::max(longestCpu, ThreadTime() - lastCpu);
     TCell cell;
     cell.Over = stop;
     cell.Seconds = stop ? cap : std::chrono::duration<double>(end - start).count();
     cell.Nodes = engine.NodeCount;
     cell.GapMs = std::chrono::duration<double, std::milli>(longest).count();
     cell.CpuSeconds = static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC;
+    cell.CpuGapMs = std::chrono::duration<double, std::milli>(longestCpu).count();
     if (stop)
         cell.StopMs = std::chrono::duration<double, std::milli>(end - stopped).count();
     return cell;
@@ -274,6 +295,8 @@ int main(int argc, char** argv)
         std::map<std::pair<int, int>, std::vector<TCell>> runs;
         std::map<std::pair<int, int>, std::vector<TCell>> earlier;
         double longestStop = -1;
+        double longestCpuGap = 0;
+        std::string longestCpuGapAt;
         for (const int level : options.Levels) {
             for (const TBenchPosition& p : positions) {
                 if (!options.Sides.empty() && !Contains(options.Sides, p.Size))
@@ -282,6 +305,10 @@ int main(int argc, char** argv)
                 runs[{p.Size, level}].push_back(cell);
                 if (cell.Over)
                     longestStop = std::max(longestStop, cell.StopMs);
+                if (cell.CpuGapMs > longestCpuGap) {
+                    longestCpuGap = cell.CpuGapMs;
+                    longestCpuGapAt = p.Label + " L" + std::to_string(level);
+                }
                 if (options.Rows) {
                     std::printf("%s\n", RowText(p, level, cell).c_str());
                     std::fflush(stdout);
@@ -319,6 +346,10 @@ int main(int argc, char** argv)
             }
             std::printf("\n");
         }
+        // The time waited between two hook calls includes the time other
+        // programs had the core; the search's own share of it is this.
+        std::printf("\nThe longest processor time between two hook calls: %.2f ms (%s)\n", longestCpuGap,
+                    longestCpuGapAt.c_str());
         if (longestStop >= 0)
             std::printf("\nThe longest a search went on after its stop at the cap: %.2f ms\n", longestStop);
     } catch (const std::exception& e) {
