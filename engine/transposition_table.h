@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
-// The fast search's table of positions already searched: 2^19 entries of 16
-// bytes (8 MiB), in buckets of four that share one cache line. Allocated
-// once, on the first search that needs it, and never cleared: the keys carry
+// The fast search's table of positions already searched: 2^21 entries of 16
+// bytes (32 MiB), in buckets of four that share one cache line. A search uses
+// all of it on the larger boards, whose deep searches fill it, and its first
+// quarter (8 MiB) on the others, whose searches fit there and run faster in
+// less memory. Allocated once, on the first search that needs it, and never
+// cleared: the keys carry
 // the evaluation's weights and the board's side, so an earlier search's entry
 // is found again only where it holds: a position searched again (after a
 // take-back, or in the same opening) is answered at once, the next move of
@@ -30,13 +33,22 @@ public:
     TTranspositionTable(const TTranspositionTable&) = delete;
     TTranspositionTable& operator=(const TTranspositionTable&) = delete;
 
-    static constexpr int BucketBits = 17;
+    static constexpr int BucketBits = 19;
+    static constexpr int SmallBucketBits = 17;  // the part the smaller boards use
     static constexpr int BucketSize = 4;
     // The deepest depth an entry can hold.
     static constexpr int MaxDepth = 255;
 
-    // A new search: its entries are told from older ones.
-    void NextGeneration() { m_generation = (m_generation + 1) & 63; }
+    // A new search: its entries are told from older ones. It uses the whole
+    // table, or only the first 2^SmallBucketBits buckets. An entry is found
+    // only by its whole key, so what another part holds is never mistaken.
+    void NextGeneration(bool whole)
+    {
+        m_generation = (m_generation + 1) & 63;
+        m_usedBits = whole ? BucketBits : SmallBucketBits;
+        if (m_entries != nullptr)
+            m_mask = (std::uint64_t(1) << m_usedBits) - 1;
+    }
 
     // Whether the entry was made by the running search.
     bool Current(const TEntry& e) const { return e.Generation == m_generation; }
@@ -93,7 +105,7 @@ private:
                 m_memory.reset(p);
                 const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t(63);
                 m_entries = reinterpret_cast<TEntry*>(at);
-                m_mask = (std::uint64_t(1) << BucketBits) - 1;
+                m_mask = (std::uint64_t(1) << m_usedBits) - 1;
             }
         }
         // Without the memory the table is one bucket: slower, still right.
@@ -107,6 +119,7 @@ private:
     TEntry* m_entries = nullptr;  // in m_memory, on a cache line
     bool m_allocated = false;
     std::uint64_t m_mask = 0;
+    int m_usedBits = SmallBucketBits;
     std::uint8_t m_generation = 0;
     TEntry m_fallback[BucketSize] = {};
 };
