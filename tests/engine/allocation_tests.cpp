@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <vector>
 
@@ -65,6 +66,38 @@ TEST(Allocation, RepeatedSearchAllocatesNothing)
             EXPECT_EQ(allocations, 0) << "size " << n << " level " << level;
         }
         EXPECT_GT(progress, 0);
+    }
+}
+
+// What the program holds from the C library, mapped blocks included.
+long long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// The fast search's table comes once, on the first search, and holds at most
+// 64 MiB; searches on other sizes and deep ones on the largest board share it.
+TEST(Allocation, TheTableIsAllocatedOnceAndHoldsAtMost64MiB)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps books of its own";
+#endif
+    constexpr long long MiB = 1 << 20;
+    TRandom random(6);
+    TReversi engine(random);
+    std::int32_t c = 0;
+    std::int32_t r = 0;
+    PlayRandomGame(engine, random, 8, 40);
+    const long long before = HeapInUse();
+    engine.FindMove(c, r, 8, ComputerPiece);
+    EXPECT_LE(HeapInUse() - before, 64 * MiB);
+    const long long first = HeapInUse();
+    for (const int n : {12, 24}) {
+        PlayRandomGame(engine, random, n, 30);
+        engine.FindMove(c, r, 9, ComputerPiece);
+        // Only the move lists grow with the board.
+        EXPECT_LT(HeapInUse() - first, MiB) << "size " << n;
     }
 }
 
