@@ -1,10 +1,14 @@
 #include "help_window.h"
 
+#include "ui/window_color.h"
+
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +26,27 @@ QString notice(const QString& title, const QString& text)
     return QStringLiteral("<h2>%1</h2><p>%2</p>").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
 }
 }  // namespace
+
+void THelpWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyLinkColors();
+}
+
+void THelpWindow::applyLinkColors()
+{
+    // A page takes its links' colour when it is read in, so the page shown
+    // is read again with the new one.
+    const QColor link = readableLinkColor(palette());
+    const QString style =
+        link == palette().color(QPalette::Link) ? QString() : QStringLiteral("a { color: %1; }").arg(link.name());
+    if (style == browser->document()->defaultStyleSheet())
+        return;
+    browser->document()->setDefaultStyleSheet(style);
+    if (trailPos >= 0)
+        show(trail[trailPos], false);
+}
 
 std::optional<QString> extractHelpTopic(const QString& html, int context)
 {
@@ -60,6 +85,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent)
     browser = new QTextBrowser(this);
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
+    applyLinkColors();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnContents);

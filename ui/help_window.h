@@ -29,7 +29,12 @@ public:
     // The text the window shows now, as plain text (for tests).
     QString ShownText() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The links stay readable where the palette is dark.
+    void applyLinkColors();
     void show(int context, bool remember);
     void anchorClicked(const QUrl& url);
     void updateButtons();

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "ui/options_widgets.h"
+#include "ui/window_color.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,7 +104,10 @@ void TfrmOptions::pbSamplePaint(QPainter& painter)
     scene.LightEffect = chkLight->isChecked();
     scene.FieldGrid = chkGrid->isChecked();
     scene.P = rbtnInitPos1->isChecked() ? 1 : 0;
-    scene.TextColor = fromQRgb(palette().color(QPalette::WindowText).rgb());
+    // The marks lie on the frame's colour, not on the dialog: a dark
+    // palette's light text would not do there, so they are black then, as on
+    // the board.
+    scene.TextColor = isDarkPalette(palette()) ? BlackColor : fromQRgb(palette().color(QPalette::WindowText).rgb());
     paintThrough(painter, *pbSample, [&scene](TCanvas& canvas) { paintSample(canvas, scene); });
 }
 

@@ -25,3 +25,15 @@ inline QColor designTextColor(const QPalette& palette)
 {
     return isDarkPalette(palette) ? palette.color(QPalette::WindowText) : QColor(Qt::black);
 }
+
+// The palette's link colour, readable on its text background: one left
+// dark on a dark background, as Qt's default blue is under a palette that
+// changes only the background and the text, keeps its hue and is made light.
+inline QColor readableLinkColor(const QPalette& palette)
+{
+    const QColor link = palette.color(QPalette::Link);
+    const bool darkBase = palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
+    if (!darkBase || link.lightness() >= 150)
+        return link;
+    return QColor::fromHsl(link.hslHue(), link.hslSaturation(), 190);
+}
