@@ -229,9 +229,10 @@ inline int TRowBoard::Mobility(int mover) const
 inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
 {
     // The mailbox board's order: the refutation, then the edge cells, then
-    // the others. The first moves tried so often reach beta that no set of
-    // all moves is worked out here: a candidate looks for its captures only
-    // where the rows show an opponent piece next to it.
+    // the others. The first moves tried so often reach beta that the set of
+    // all moves is worked out only for the many cells off the edges; before
+    // that a candidate looks for its captures only where the rows show an
+    // opponent piece next to it.
     std::int32_t best = -(1 << 20);
     count = 0;
     const TMove first = refutation;
@@ -240,11 +241,15 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         if (best >= beta)
             return best;
     }
+    TRows moves;
     for (const bool interior : {false, true}) {
+        if (interior)
+            MoveRows(mover, moves);
         for (int i = 0; i < m_candidateCount; ++i) {
             const TMove cell = m_candidates[i];
             std::int32_t v;
-            if ((m_kind[cell] == Interior) != interior || cell == first || !ScoreIfLegal(cell, mover, v))
+            if ((m_kind[cell] == Interior) != interior || cell == first || (interior && !IsMove(moves, cell)) ||
+                !ScoreIfLegal(cell, mover, v))
                 continue;
             ++count;
             if (v > best) {
