@@ -169,7 +169,7 @@ private:
         std::int32_t Interior, Edges, Corners;
     };
     REVERSI_INLINE void AddTurned(TSums& sums, int f, int s) const;
-    REVERSI_INLINE std::int32_t ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned) const;
+    REVERSI_INLINE std::int32_t ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned, unsigned other) const;
 
     void TurnBits(int cell)
     {
@@ -296,7 +296,7 @@ inline std::int32_t TRowBoard::ScoreFlips(TMove p, TFlips flips, int mover) cons
         for (int f = p + step; run != 0; f += step, --run)
             AddTurned(sums, f, s);
     }
-    return ScoreAfterRuns(sums, p, s, turned);
+    return ScoreAfterRuns(sums, p, s, turned, Window(mover > 0 ? m_opp : m_own, p));
 }
 
 inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover) const
@@ -313,7 +313,8 @@ inline bool TRowBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) con
     const int s = mover;
     TSums sums{m_interior, m_edges, m_corners};
     unsigned turned = 0;
-    for (unsigned next = Window(mover > 0 ? m_opp : m_own, p); next != 0; next &= next - 1) {
+    const unsigned other = Window(mover > 0 ? m_opp : m_own, p);
+    for (unsigned next = other; next != 0; next &= next - 1) {
         const int j = __builtin_ctz(next);
         const int step = m_windowSteps[j];
         int q = p + 2 * step;
@@ -327,7 +328,7 @@ inline bool TRowBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) con
     }
     if (turned == 0)
         return false;
-    score = ScoreAfterRuns(sums, p, s, turned);
+    score = ScoreAfterRuns(sums, p, s, turned, other);
     return true;
 }
 
@@ -339,7 +340,7 @@ inline void TRowBoard::AddTurned(TSums& sums, int f, int s) const
     sums.Corners += kind == Corner ? 2 * s : 0;
 }
 
-inline std::int32_t TRowBoard::ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned) const
+inline std::int32_t TRowBoard::ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned, unsigned other) const
 {
     // The neighbours that lose their last empty neighbour, with their colour
     // after the move.
@@ -347,12 +348,11 @@ inline std::int32_t TRowBoard::ScoreAfterRuns(TSums& sums, TMove p, int s, unsig
         RowBoardCells::LastEmptyNeighbour(m_own, m_opp, m_boardRows, m_interiorRows, m_n, m_lastEmpty);
         m_lastEmptyFor = m_positions;
     }
+    // `other` holds the other side's pieces around the cell before the move.
     const unsigned enclosed = Window(m_lastEmpty, p);
-    const unsigned own = Window(m_own, p);
-    const unsigned opp = Window(m_opp, p);
-    const unsigned ownAfter = s > 0 ? own | turned : own & ~turned;
-    const unsigned oppAfter = s > 0 ? opp & ~turned : opp | turned;
-    sums.Interior += 2 * (REVERSI_POPCOUNT(enclosed & ownAfter) - REVERSI_POPCOUNT(enclosed & oppAfter));
+    const unsigned moverAfter = Window(s > 0 ? m_own : m_opp, p) | turned;
+    const unsigned otherAfter = other & ~turned;
+    sums.Interior += 2 * s * (REVERSI_POPCOUNT(enclosed & moverAfter) - REVERSI_POPCOUNT(enclosed & otherAfter));
     // The placed piece.
     if (m_kind[p] == Interior)
         sums.Interior += m_emptyNeighbours[p] == 0 ? s : -s;
