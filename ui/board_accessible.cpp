@@ -216,11 +216,13 @@ std::function<void(QAccessibleEvent*)>& eventListener()
     return listener;
 }
 
-void send(QAccessibleEvent& event)
+// Qt itself sends some events (a new description); toQt is false for those.
+void send(QAccessibleEvent& event, bool toQt = true)
 {
     if (eventListener())
         eventListener()(&event);
-    QAccessible::updateAccessibility(&event);
+    if (toQt)
+        QAccessible::updateAccessibility(&event);
 }
 
 QAccessibleInterface* boardFactory(const QString&, QObject* object)
@@ -247,21 +249,19 @@ void reportBoardCursor(TBoardBox* board)
     QAccessibleInterface* cursor = table ? table->focusChild() : nullptr;
     if (!cursor)
         return;
-    const int index = table->indexOfChild(cursor);
-    for (QAccessible::Event type : {QAccessible::Focus, QAccessible::Selection}) {
-        QAccessibleEvent event(board, type);
-        event.setChild(index);
-        send(event);
-    }
+    QAccessibleEvent event(board, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cursor));
+    send(event);
 }
 
 void announceOnBoard(TBoardBox* board, const QString& text)
 {
-    // The same news twice (two passes in a row) is still news: the event goes
-    // out whether the text changed or not.
+    // A new description sends its own event; the same news twice (two
+    // passes in a row) is still news, so then the event is sent here.
+    const bool same = board->accessibleDescription() == text;
     board->setAccessibleDescription(text);
     QAccessibleEvent event(board, QAccessible::DescriptionChanged);
-    send(event);
+    send(event, same);
 }
 
 void setBoardEventListener(std::function<void(QAccessibleEvent*)> listener)

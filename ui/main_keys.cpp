@@ -58,9 +58,12 @@ bool TfrmMain::FormKeyDown(int Key)
         break;
     default: return false;
     }
-    // Also at an edge, where the cursor cannot move, it is shown.
+    // Also at an edge, where the cursor cannot move, it is shown, and a
+    // screen reader hears the cell it is on; after a move the computer's
+    // reply has already told it where the cursor went.
     CursorShown = true;
     RepaintGameField();
-    ReportCursorCell();
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter && Key != Qt::Key_Space)
+        ReportCursorCell();
     return true;
 }
