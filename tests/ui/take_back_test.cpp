@@ -234,10 +234,16 @@ TEST_F(TWindowTest, ANewMoveAfterUndoDropsTheRedo)
     Window->mnRedo->trigger();
     EXPECT_EQ(History(), played);
 
-    // A new game empties both stacks.
+    // A new board or a new game empties both stacks.
     Window->mnUndo->trigger();
     Boxes.AnswerNext(true);
-    Window->mnNewGame->trigger();
+    Window->mnFieldSizeUp->trigger();
+    EXPECT_FALSE(Window->mnUndo->isEnabled());
+    EXPECT_FALSE(Window->mnRedo->isEnabled());
+    Window->UserMove(3, 2);
+    Window->mnUndo->trigger();
+    ASSERT_TRUE(Window->mnRedo->isEnabled());
+    Window->mnNewGame->trigger();  // at the fresh game again: no question
     EXPECT_FALSE(Window->mnUndo->isEnabled());
     EXPECT_FALSE(Window->mnRedo->isEnabled());
 }
