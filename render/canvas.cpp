@@ -247,3 +247,13 @@ void TCanvas::copyTo(QPainter& target, int x, int y) const
 {
     target.drawImage(x, y, m_image);
 }
+
+void TCanvas::copyAtRatio(QPainter& target, qreal devicePixelRatio)
+{
+    // A painter of our own on a tagged image would scale what it draws, so it
+    // ends first and the tag lasts only for the copy.
+    m_painter.reset();
+    m_image.setDevicePixelRatio(devicePixelRatio);
+    target.drawImage(QPointF(0, 0), m_image);
+    m_image.setDevicePixelRatio(1.0);
+}

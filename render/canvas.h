@@ -100,6 +100,11 @@ public:
     // Copies the whole picture onto another surface (a window's painter) at
     // (x, y) in one operation.
     void copyTo(QPainter& target, int x = 0, int y = 0) const;
+    // Copies the picture, painted in the device pixels of a screen with that
+    // device pixel ratio, onto a window's painter at its origin: the image is
+    // tagged with the ratio for the copy, so each of its pixels lands on one
+    // pixel of the screen. The canvas may go on painting afterwards.
+    void copyAtRatio(QPainter& target, qreal devicePixelRatio);
 
 private:
     // The image's pixels, for one drawing operation.

@@ -1,6 +1,7 @@
 #include "preference_previews.h"
 
 #include "colors.h"
+#include "picture_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@ namespace {
 constexpr int CellSide = 30;
 constexpr int BoardStart = 15;  // first pixel of the cells on both axes
 constexpr int BoardEnd = 135;   // first pixel after them
-constexpr int Last = SampleSide - 1;
 
 TColor pieceColor(const TBoardColors& c, int parity)
 {
@@ -25,36 +25,39 @@ void centredText(TCanvas& canvas, const QString& text, int x, int y)
 
 }  // namespace
 
-void paintSample(TCanvas& canvas, const TSampleScene& s)
+void paintSample(TCanvas& canvas, const TSampleScene& s, double ratio)
 {
     const TBoardColors& c = s.Colors;
+    const TPictureScale k{ratio};
+    const int last = k(SampleSide) - 1;
+    const int start = k(BoardStart), end = k(BoardEnd);
     // 1. The frame line: light at the top and left, dark at the bottom and right.
     canvas.setPenColor(WhiteColor);
-    canvas.moveTo(0, Last);
+    canvas.moveTo(0, last);
     canvas.lineTo(0, 0);
-    canvas.lineTo(Last, 0);
+    canvas.lineTo(last, 0);
     canvas.setPenColor(BlackColor);
-    canvas.lineTo(Last, Last);
-    canvas.lineTo(0, Last);
+    canvas.lineTo(last, last);
+    canvas.lineTo(0, last);
     // 2. The margins.
     canvas.setBrushColor(c.Frame);
-    canvas.fillRect(1, 1, Last, BoardStart);
-    canvas.fillRect(1, BoardEnd, Last, Last);
-    canvas.fillRect(1, BoardStart, BoardStart, BoardEnd);
-    canvas.fillRect(BoardEnd, BoardStart, Last, BoardEnd);
+    canvas.fillRect(1, 1, last, start);
+    canvas.fillRect(1, end, last, last);
+    canvas.fillRect(1, start, start, end);
+    canvas.fillRect(end, start, last, end);
     // 3. Letters above and below, numbers left and right.
     if (s.CellMarks) {
-        canvas.setFont(QStringLiteral("Arial"), 14, TFontHeight::Cell);
+        canvas.setFont(QStringLiteral("Arial"), k(14), TFontHeight::Cell);
         canvas.setFontColor(s.TextColor);
         canvas.setBrushClear();
         for (int i = 1; i <= 4; ++i) {
-            const int t = CellSide * i;
+            const int t = k(CellSide * i);
             const QString letter(QChar('A' + i - 1));
             const QString number = QString::number(i);
-            centredText(canvas, letter, t, 8);
-            centredText(canvas, letter, t, 143);
-            centredText(canvas, number, 8, t);
-            centredText(canvas, number, 143, t);
+            centredText(canvas, letter, t, k(8));
+            centredText(canvas, letter, t, k(143));
+            centredText(canvas, number, k(8), t);
+            centredText(canvas, number, k(143), t);
         }
     }
     // 4. The cells, each rectangle one pixel larger than its cell.
@@ -63,8 +66,8 @@ void paintSample(TCanvas& canvas, const TSampleScene& s)
             const TColor cell = (col + r) % 2 == 0 ? c.Cell1 : c.Cell2;
             canvas.setBrushColor(cell);
             canvas.setPenColor(s.FieldGrid ? c.Grid : cell);
-            canvas.rectangle(BoardStart + CellSide * (col - 1), BoardStart + CellSide * (r - 1),
-                             BoardStart + CellSide * col + 1, BoardStart + CellSide * r + 1);
+            canvas.rectangle(k(BoardStart + CellSide * (col - 1)), k(BoardStart + CellSide * (r - 1)),
+                             k(BoardStart + CellSide * col) + 1, k(BoardStart + CellSide * r) + 1);
         }
     }
     // 5. The four starting pieces, lit or flat.
@@ -73,11 +76,11 @@ void paintSample(TCanvas& canvas, const TSampleScene& s)
             const TColor piece = pieceColor(c, r + col + s.P);
             const int x = CellSide * col, y = CellSide * r;
             if (s.LightEffect) {
-                DrawShadedDisc(canvas, x - 13, y - 13, x + 14, y + 14, piece, 0.0f, 0.6f);
+                DrawShadedDisc(canvas, k(x - 13), k(y - 13), k(x + 14), k(y + 14), piece, 0.0f, 0.6f);
             } else {
                 canvas.setBrushColor(piece);
                 canvas.setPenColor(c.ChipBorder);
-                canvas.ellipse(x - 13, y - 13, x + 14, y + 14);
+                canvas.ellipse(k(x - 13), k(y - 13), k(x + 14), k(y + 14));
             }
         }
     }

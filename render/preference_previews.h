@@ -12,7 +12,10 @@
 // frame, grid, pieces, cells in that order, so a click near a cell border
 // picks the grid even where the border passes over a piece's rim.
 //
-// The thumbnails are 2 x 2 boards without frame, marks or lighting. Both
+// A click is mapped in the dialog's own pixels, at every device pixel ratio.
+//
+// The thumbnails are 2 x 2 boards without frame, marks or lighting, laid out
+// on the box's size (in device pixels on a dense screen). Both
 // pictures show only what the dialog is editing, never the settings.
 
 #include "board_painter.h"
@@ -30,8 +33,10 @@ struct TSampleScene {
 // Side of the sample in pixels.
 constexpr int SampleSide = 151;
 
-// Paints the sample onto a canvas of SampleSide x SampleSide pixels.
-void paintSample(TCanvas& canvas, const TSampleScene& scene);
+// Paints the sample onto a canvas of SampleSide x SampleSide pixels, or on a
+// screen of another device pixel ratio onto that box in device pixels, the
+// design scaled to it (picture_scale.h).
+void paintSample(TCanvas& canvas, const TSampleScene& scene, double ratio = 1.0);
 
 // The colour item (0..6, see ColorItem) under the point (X, Y) of the sample.
 int sampleItemAt(int X, int Y, int P);

@@ -1,23 +1,36 @@
 #include "smile.h"
 
+#include "picture_scale.h"
+
 namespace {
 
-void line(TCanvas& c, int x1, int y1, int x2, int y2)
-{
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
-}
+// The face's drawing calls on its 35 x 27 design, scaled to the screen.
+struct TFace {
+    TCanvas& C;
+    TPictureScale S;
+    void line(int x1, int y1, int x2, int y2) const
+    {
+        C.moveTo(S(x1), S(y1));
+        C.lineTo(S(x2), S(y2));
+    }
+    void ellipse(int x1, int y1, int x2, int y2) const { C.ellipse(S(x1), S(y1), S(x2), S(y2)); }
+    void fillRect(int x1, int y1, int x2, int y2) const { C.fillRect(S(x1), S(y1), S(x2), S(y2)); }
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) const
+    {
+        C.arc(S(x1), S(y1), S(x2), S(y2), S(x3), S(y3), S(x4), S(y4));
+    }
+};
 
-void smileArc(TCanvas& c)
+void smileArc(const TFace& c)
 {
     c.arc(13, 8, 27, 22, 10, 22, 30, 21);
 }
-void wideSmileArc(TCanvas& c)
+void wideSmileArc(const TFace& c)
 {
     c.arc(13, 8, 27, 22, 10, 20, 30, 17);
 }
 
-void eyes(TCanvas& c)
+void eyes(const TFace& c)
 {
     c.ellipse(13, 12, 18, 15);
     c.ellipse(14, 12, 16, 15);
@@ -25,7 +38,7 @@ void eyes(TCanvas& c)
     c.ellipse(23, 12, 25, 15);
 }
 
-void frame1(TCanvas& c, const TSmilePlan& p)
+void frame1(const TFace& c, const TSmilePlan& p)
 {
     // 1. Head and ears.
     c.ellipse(10, 5, 30, 25);
@@ -33,30 +46,30 @@ void frame1(TCanvas& c, const TSmilePlan& p)
     c.arc(25, 10, 35, 20, 29, 20, 29, 10);
     // 2. Eyes and nose.
     eyes(c);
-    line(c, 20, 14, 20, 18);
+    c.line(20, 14, 20, 18);
     // 3. Mouth.
     if (p.SmilesAtOnce)
         smileArc(c);
     else
-        line(c, 18, 21, 22, 21);
+        c.line(18, 21, 22, 21);
     // 4. Hair.
     if (p.Hair) {
-        line(c, 20, 2, 20, 5);
+        c.line(20, 2, 20, 5);
         if (p.LeftHair)
-            line(c, 16, 3, 17, 6);
+            c.line(16, 3, 17, 6);
         if (p.RightHair)
-            line(c, 24, 3, 23, 6);
+            c.line(24, 3, 23, 6);
     }
 }
 
-void frame3(TCanvas& c, const TSmilePlan& p)
+void frame3(const TFace& c, const TSmilePlan& p)
 {
     if (p.LeftEyeWinks) {
         c.fillRect(13, 12, 18, 15);
-        line(c, 17, 13, 13, p.WinkLevel ? 13 : 12);
+        c.line(17, 13, 13, p.WinkLevel ? 13 : 12);
     } else {
         c.fillRect(22, 12, 27, 15);
-        line(c, 22, 13, 26, p.WinkLevel ? 13 : 12);
+        c.line(22, 13, 26, p.WinkLevel ? 13 : 12);
     }
 }
 
@@ -83,25 +96,26 @@ TSmilePlan chooseSmile(const std::function<double()>& random)
     return p;
 }
 
-void paintSmileFrame(TCanvas& canvas, const TSmilePlan& plan, int frame, TColor background)
+void paintSmileFrame(TCanvas& canvas, const TSmilePlan& plan, int frame, TColor background, double ratio)
 {
+    const TFace face{canvas, {ratio}};
     canvas.setPenColor(BlackColor);
     canvas.setBrushColor(background);
     switch (frame) {
-    case 1: frame1(canvas, plan); break;
+    case 1: frame1(face, plan); break;
     case 2:
         if (plan.Frame2Mouth == TSmileMouth::WideSmile)
-            wideSmileArc(canvas);
+            wideSmileArc(face);
         else if (plan.Frame2Mouth == TSmileMouth::Smile)
-            smileArc(canvas);
+            smileArc(face);
         break;
-    case 3: frame3(canvas, plan); break;
+    case 3: frame3(face, plan); break;
     case 4:
         if (plan.Frame4Wide)
-            wideSmileArc(canvas);
+            wideSmileArc(face);
         else
-            smileArc(canvas);
-        eyes(canvas);
+            smileArc(face);
+        eyes(face);
         break;
     default: canvas.fillRect(0, 0, canvas.width(), canvas.height()); break;
     }

@@ -26,6 +26,9 @@ struct TSmilePlan {
 // Draws the face's random numbers (uniform in [0, 1)) in the animation's order.
 TSmilePlan chooseSmile(const std::function<double()>& random);
 
-// Frames 1 to 4 draw over what is there; frame 5 erases the face.
+// Frames 1 to 4 draw over what is there; frame 5 erases the face. The face
+// is designed on a 35 x 27 box; on a screen of another device pixel ratio
+// the canvas is that box in device pixels and the face is scaled to it
+// (picture_scale.h).
 constexpr int SmileFrameCount = 5;
-void paintSmileFrame(TCanvas& canvas, const TSmilePlan& plan, int frame, TColor background);
+void paintSmileFrame(TCanvas& canvas, const TSmilePlan& plan, int frame, TColor background, double ratio = 1.0);

@@ -36,7 +36,11 @@ TfrmAbout::TfrmAbout(QWidget* mainWindow) : QDialog(mainWindow)
     auto place = [](QWidget* w, int x, int y) { w->move(x - 1, y - 1); };
 
     auto* imgProgramIcon = new QLabel(Panel1);
-    imgProgramIcon->setPixmap(QPixmap::fromImage(paintProgramIcon(32)));
+    // The icon is painted at the screen's own density and shown 32 pixels wide.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap icon = QPixmap::fromImage(paintProgramIcon(qRound(32 * ratio)));
+    icon.setDevicePixelRatio(ratio);
+    imgProgramIcon->setPixmap(icon);
     imgProgramIcon->setGeometry(21, 25, 32, 32);
     imgProgramIcon->setAccessibleName(tr("Program icon"));
 

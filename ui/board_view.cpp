@@ -1,7 +1,9 @@
 // The board view on the main window: the layout of the field, its paint, the
 // clicks on it, the square rule on resizing and the turning of a move's
 // captured pieces. The pictures come from the board painter; these methods
-// gather the window's state for it.
+// gather the window's state for it. The layout, the piece images and the
+// clicks are in the screen's device pixels, the paint box's size times its
+// device pixel ratio, so the board is as sharp as the screen.
 
 #include "ui/main_window.h"
 
@@ -30,7 +32,8 @@ void TfrmMain::UpdateFieldLayout()
         imPieces = TPieceImages{};
         return;
     }
-    Field = computeFieldLayout(pbGameField->width(), pbGameField->height(), m_reversi->Size);
+    const QSize box = pbGameField->deviceSize();
+    Field = computeFieldLayout(box.width(), box.height(), m_reversi->Size);
     // 2. The four piece images, shaded once for this layout.
     const auto& colors = m_options->Colors;
     imPieces =
@@ -69,8 +72,10 @@ void TfrmMain::RepaintGameField()
 
 void TfrmMain::pbGameFieldPaint(QPainter& target)
 {
-    // 1. The first paint may come before any layout.
-    if (imPieces.isEmpty())
+    // 1. The first paint may come before any layout; a move to a screen of
+    //    another density lays the field out anew.
+    const QSize box = pbGameField->deviceSize();
+    if (imPieces.isEmpty() || Field.Width != box.width() || Field.Height != box.height())
         UpdateFieldLayout();
     // 2. The whole field into an off-screen picture.
     const auto& colors = m_options->Colors;
@@ -100,14 +105,14 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     scene.Pieces = &imPieces;
     scene.FlipPhase = m_flipAnimation.phase();
     scene.GetSideBefore = [this](int c, int r) { return m_flipAnimation.sideBefore(c, r); };
-    QImage image = makeCanvasImage(pbGameField->width(), pbGameField->height());
+    QImage image = makeCanvasImage(box.width(), box.height());
     TCanvas canvas(image);
     canvas.setBrushColor(scene.Background);
     canvas.fillRect(0, 0, image.width(), image.height());
     if (m_reversi->Size > 0)
         paintBoard(canvas, scene);
-    // 3. Onto the screen in one copy.
-    canvas.copyTo(target);
+    // 3. Onto the screen in one copy, one image pixel to a device pixel.
+    canvas.copyAtRatio(target, pbGameField->pixelRatio());
 }
 
 void TfrmMain::pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
@@ -117,7 +122,8 @@ void TfrmMain::pbGameFieldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
         return;
     // 2. The cursor ring goes with the next repaint.
     CursorShown = false;
-    // 3. The cell under the pointer, if it is on the board.
+    // 3. The cell under the pointer (X and Y in device pixels, as the
+    //    layout), if it is on the board.
     TFieldLayout board = Field;
     board.N = m_reversi->Size;
     int column = 0, row = 0;

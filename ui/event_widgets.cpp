@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 TPaintBox::TPaintBox(QWidget* parent, bool opaque) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
@@ -16,10 +18,21 @@ void TPaintBox::paintEvent(QPaintEvent*)
     OnPaint(painter);
 }
 
+QSize TPaintBox::deviceSize() const
+{
+    return size() * pixelRatio();
+}
+
+QPoint TPaintBox::devicePixelAt(QPointF logical) const
+{
+    const qreal r = pixelRatio();
+    return {int(std::floor(logical.x() * r)), int(std::floor(logical.y() * r))};
+}
+
 void TPaintBox::mousePressEvent(QMouseEvent* event)
 {
     if (OnMouseDown) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = ClicksInDevicePixels ? devicePixelAt(event->position()) : event->position().toPoint();
         OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
     }
     QWidget::mousePressEvent(event);

@@ -3,6 +3,11 @@
 // form's handlers expect: a paint box raises paint and mouse-press events,
 // a panel raises its resize. The form sets the handlers when it creates the
 // control; a control without a handler does nothing for that event.
+//
+// A paint box's pictures are painted in the screen's own pixels: its size in
+// device pixels is what the painters lay out, and with ClicksInDevicePixels
+// its mouse presses arrive in the same pixels, so that a click is mapped by
+// the layout the picture was painted with.
 
 #include <QFrame>
 #include <QWidget>
@@ -19,6 +24,14 @@ public:
     std::function<void(QPainter&)> OnPaint;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
     std::function<void()> OnResize;
+    bool ClicksInDevicePixels = false;
+
+    // The screen pixels one pixel of the box covers each way.
+    qreal pixelRatio() const { return devicePixelRatioF(); }
+    // The box's size in device pixels, rounded as the window's backing store is.
+    QSize deviceSize() const;
+    // The device pixel under a point of the box given in its own (logical) pixels.
+    QPoint devicePixelAt(QPointF logical) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

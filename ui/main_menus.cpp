@@ -17,13 +17,13 @@
 
 namespace {
 
-// A picture of ImageList1 at 16 pixels, with a 32-pixel version for screens
-// that scale.
+// A picture of ImageList1 at 16 pixels, with versions for screens that
+// scale by 1.25, 1.5, 2 and 3, each painted at its own size.
 QIcon toolIcon(int index)
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(paintToolImage(index, 16)));
-    icon.addPixmap(QPixmap::fromImage(paintToolImage(index, 32)));
+    for (int px : {16, 20, 24, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(paintToolImage(index, px)));
     return icon;
 }
 

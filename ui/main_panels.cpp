@@ -67,6 +67,7 @@ void TfrmMain::createPanels()
     auto* fieldLayout = new TBoardLayout(panGameField, [this] { return m_options && m_options->Square; });
     pbGameField = new TBoardBox(panGameField);
     pbGameField->OnPaint = [this](QPainter& p) { pbGameFieldPaint(p); };
+    pbGameField->ClicksInDevicePixels = true;
     pbGameField->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         pbGameFieldMouseDown(b, m, x, y);
     };

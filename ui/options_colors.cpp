@@ -23,14 +23,16 @@ TBoardColors boardColors(const TColorScheme& c)
             c[ColorItem::Cell2],    c[ColorItem::Grid],  c[ColorItem::Frame]};
 }
 
-// A picture painted on a canvas of the box's size, copied onto the box at once.
+// A picture painted on a canvas of the box's size in device pixels, copied
+// onto the box at once, one image pixel to a device pixel.
 template <typename Paint>
-void paintThrough(QPainter& painter, const QWidget& box, Paint paint)
+void paintThrough(QPainter& painter, const TPaintBox& box, Paint paint)
 {
-    QImage image = makeCanvasImage(box.width(), box.height());
+    const QSize size = box.deviceSize();
+    QImage image = makeCanvasImage(size.width(), size.height());
     TCanvas canvas(image);
     paint(canvas);
-    canvas.copyTo(painter);
+    canvas.copyAtRatio(painter, box.pixelRatio());
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ void TfrmOptions::pbSamplePaint(QPainter& painter)
     // palette's light text would not do there, so they are black then, as on
     // the board.
     scene.TextColor = isDarkPalette(palette()) ? BlackColor : fromQRgb(palette().color(QPalette::WindowText).rgb());
-    paintThrough(painter, *pbSample, [&scene](TCanvas& canvas) { paintSample(canvas, scene); });
+    const double ratio = pbSample->pixelRatio();
+    paintThrough(painter, *pbSample, [&scene, ratio](TCanvas& canvas) { paintSample(canvas, scene, ratio); });
 }
 
 void TfrmOptions::pbSampleMouseDown(int X, int Y)

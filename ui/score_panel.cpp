@@ -7,6 +7,7 @@
 
 #include "canvas.h"
 #include "options.h"
+#include "picture_scale.h"
 #include "random.h"
 #include "score_layout.h"
 #include "score_painter.h"
@@ -47,15 +48,21 @@ QLabel* comicLabel(const QString& text, int pixels, bool bold, QWidget* parent)
     return label;
 }
 
-// The New Game button's picture: a dark and a light piece, lit.
+// The New Game button's picture: a dark and a light piece, lit, designed on
+// 16 x 16 pixels; a 32-pixel version keeps it sharp on screens that scale.
 QIcon newGameIcon()
 {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    TCanvas canvas(image);
-    DrawShadedDisc(canvas, 0, 3, 9, 12, 0x202020, 0.0f, 0.6f);
-    DrawShadedDisc(canvas, 6, 3, 15, 12, 0xF0F0F0, 0.0f, 0.6f);
-    return QIcon(QPixmap::fromImage(image));
+    QIcon icon;
+    for (int px : {16, 32}) {
+        QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        TCanvas canvas(image);
+        const TPictureScale k{px / 16.0};
+        DrawShadedDisc(canvas, k(0), k(3), k(9), k(12), 0x202020, 0.0f, 0.6f);
+        DrawShadedDisc(canvas, k(6), k(3), k(15), k(12), 0xF0F0F0, 0.0f, 0.6f);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace
@@ -144,11 +151,12 @@ void TfrmMain::pbScorePaint(QPainter& target)
     scene.Human = colors[ColorItem::Human];
     scene.ChipBorder = colors[ColorItem::ChipBorder];
     scene.LightEffect = m_options->LightEffect;
-    QImage image = makeCanvasImage(pbScore->width(), pbScore->height());
+    const QSize box = pbScore->deviceSize();
+    QImage image = makeCanvasImage(box.width(), box.height());
     TCanvas canvas(image);
     ScoreScale = paintScore(canvas, scene);
-    // 2. Onto the screen in one copy.
-    canvas.copyTo(target);
+    // 2. Onto the screen in one copy, one image pixel to a device pixel.
+    canvas.copyAtRatio(target, pbScore->pixelRatio());
 }
 
 void TfrmMain::panNumbersResize()
@@ -179,14 +187,15 @@ void TfrmMain::AnimateSmile(TPaintBox* Box)
     const TSmilePlan plan = chooseSmile([this] { return m_random->Random(); });
     // Four frames and the wipe, each shown at once; the window waits between
     // them without taking events, as the face's little show requires.
-    QImage face = makeCanvasImage(Box->width(), Box->height());
+    const QSize box = Box->deviceSize();
+    QImage face = makeCanvasImage(box.width(), box.height());
     const TColor background = windowColor(Box->parentWidget());
     TCanvas canvas(face);
     canvas.setBrushColor(background);
     canvas.fillRect(0, 0, face.width(), face.height());
-    Box->OnPaint = [&canvas](QPainter& p) { canvas.copyTo(p); };
+    Box->OnPaint = [&canvas, Box](QPainter& p) { canvas.copyAtRatio(p, Box->pixelRatio()); };
     for (int frame = 1; frame <= SmileFrameCount; ++frame) {
-        paintSmileFrame(canvas, plan, frame, background);
+        paintSmileFrame(canvas, plan, frame, background, Box->pixelRatio());
         Box->repaint();
         if (frame < SmileFrameCount)
             QThread::msleep(SmilePauseMs);
