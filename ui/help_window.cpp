@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -64,6 +65,20 @@ std::optional<QString> extractHelpTopic(const QString& html, int context)
         return html.mid(m.capturedEnd(), end - m.capturedEnd());
     }
     return std::nullopt;
+}
+
+QString helpTopicSummary(const QString& html, int context)
+{
+    const std::optional<QString> topic = extractHelpTopic(html, context);
+    if (!topic)
+        return {};
+    static const QRegularExpression paragraph(QStringLiteral(R"re(<p[^>]*>(.*?)</p>)re"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch first = paragraph.match(*topic);
+    if (!first.hasMatch())
+        return {};
+    return QTextDocumentFragment::fromHtml(first.captured(1)).toPlainText().simplified();
 }
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent)

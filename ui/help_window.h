@@ -14,9 +14,16 @@
 class QTextBrowser;
 class QToolButton;
 
+// The help file's name, in the executable's folder.
+inline constexpr const char* HelpFileName = "Reversi.hlp";
+
 // The HTML of topic `context` in the help document `html`, or nothing when
 // the document has no such topic.
 std::optional<QString> extractHelpTopic(const QString& html, int context);
+
+// The first paragraph of topic `context` as plain text, what a control
+// that the topic explains is described by; empty when there is none.
+QString helpTopicSummary(const QString& html, int context);
 
 class THelpWindow : public QDialog {
     Q_OBJECT

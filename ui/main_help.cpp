@@ -9,10 +9,6 @@
 #include <QAction>
 #include <QString>
 
-namespace {
-const char* const HelpFileName = "Reversi.hlp";
-}  // namespace
-
 void TfrmMain::ShowHelpTopic(QObject* Sender)
 {
     // "&Rules" and "&Advice" have their own topics; the contents item, the

@@ -1,15 +1,19 @@
 // The help topics of the Preferences dialog's controls. Asking What's This
 // about a control opens its topic in the help file; a control without a
-// topic of its own passes the question on to the group around it.
+// topic of its own passes the question on to the group around it. The
+// topic's first paragraph is the control's description for screen readers.
 
 #include "ui/options_dialog.h"
 
 #include "help_topics.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 #include "ui/options_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,9 +64,14 @@ void TfrmOptions::setHelpTopics()
         {btnTest, Topic::Test},
         {btnStop, Topic::Stop},
     };
+    // The first words of its topic describe a control to a screen reader.
+    QFile file(QString::fromStdString(m_main.ExeFolder()) + QLatin1String(HelpFileName));
+    const QString help = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     for (const auto& [control, topic] : topics) {
         control->setProperty(HelpTopicProperty, topic);
         control->installEventFilter(this);
+        if (control->accessibleDescription().isEmpty() && control->toolTip().isEmpty())
+            control->setAccessibleDescription(helpTopicSummary(help, topic));
     }
 }
 

@@ -13,13 +13,18 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -277,6 +282,30 @@ TEST_F(TAccessibilityTest, EveryControlOfTheWindowAndTheDialogHasAName)
     TfrmAbout about(Window.get());
     about.show();
     EXPECT_EQ(unnamedControls(&about).join(", ").toStdString(), "");
+}
+
+// A control of the Preferences dialog is described by the first paragraph
+// of its help topic; one of the main window by its hint.
+TEST_F(TAccessibilityTest, ControlsAreDescribedByTheirHelpOrTheirHints)
+{
+    std::filesystem::copy_file(REVERSI_HELP_FILE, Folder.File("Reversi.hlp"));
+    Start();
+    auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).toStdString();
+    };
+    // Every control with a topic has a description; a few say what they are.
+    const std::pair<QWidget*, const char*> controls[] = {
+        {Preferences->chkLight, "Draws the pieces as shaded, lit discs with a shadow"},
+        {Preferences->btnApply, ""},
+        {Preferences->lstSounds, ""},
+        {Preferences->edtDelay, ""},
+    };
+    for (const auto& [control, begins] : controls) {
+        const std::string name = control->objectName().toStdString();
+        EXPECT_FALSE(description(control).empty()) << name;
+        EXPECT_EQ(description(control).substr(0, std::string(begins).size()), begins) << name;
+    }
+    EXPECT_EQ(description(Window->btnNewGame), "Press this button to start a new game");
 }
 
 }  // namespace
