@@ -32,10 +32,15 @@ void wideSmileArc(const TFace& c)
 
 void eyes(const TFace& c)
 {
+    // The pupils are all outline at the design's size; on a denser screen
+    // they are filled in black so that they stay solid.
+    const TColor background = c.C.brushColor();
     c.ellipse(13, 12, 18, 15);
-    c.ellipse(14, 12, 16, 15);
     c.ellipse(22, 12, 27, 15);
+    c.C.setBrushColor(BlackColor);
+    c.ellipse(14, 12, 16, 15);
     c.ellipse(23, 12, 25, 15);
+    c.C.setBrushColor(background);
 }
 
 void frame1(const TFace& c, const TSmilePlan& p)

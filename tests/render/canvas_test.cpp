@@ -195,4 +195,38 @@ TEST(CanvasImage, MaskedDrawCopiesOnlyOpaquePixels)
     EXPECT_EQ(fromQRgb(copy.pixel(1, 1)), 0u);
 }
 
+TEST(CanvasImage, CopyAtARatioPutsEachPixelOnOneDevicePixel)
+{
+    // A picture of a 6 x 4.67 box at ratio 1.5, in stripes one pixel wide,
+    // onto a window's surface of that ratio: every pixel lands on its own
+    // device pixel, none doubled or blended.
+    QImage picture = makeCanvasImage(9, 7);
+    TCanvas canvas(picture);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            canvas.setPixel(x, y, (x + 2 * y) % 3 == 0 ? Red : (x + y) % 2 == 0 ? Blue : White);
+    QImage screen(9, 7, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(1.5);
+    screen.fill(Qt::black);
+    QPainter onScreen(&screen);
+    canvas.copyAtRatio(onScreen, 1.5);
+    onScreen.end();
+    screen.setDevicePixelRatio(1.0);
+    EXPECT_TRUE(screen == picture);
+
+    // The tag lasts only for the copy: text painted afterwards is as large
+    // as on a fresh canvas.
+    EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+    QImage fresh = makeCanvasImage(9, 7);
+    TCanvas other(fresh);
+    for (TCanvas* c : {&canvas, &other}) {
+        c->setBrushColor(White);
+        c->fillRect(0, 0, 9, 7);
+        c->setFont(QStringLiteral("Arial"), 7, TFontHeight::Cell);
+        c->setFontColor(Red);
+        c->textOut(0, 0, QStringLiteral("W"));
+    }
+    EXPECT_TRUE(picture == fresh);
+}
+
 }  // namespace

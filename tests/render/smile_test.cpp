@@ -1,5 +1,7 @@
 #include "smile.h"
 
+#include "saved_shot.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -118,6 +120,45 @@ TEST_F(SmileFrames, WinkAndSmile)
     EXPECT_EQ(at(20, 21), Black);  // the smile's lowest point
     EXPECT_EQ(at(14, 12), Black);  // the eye reopened
     EXPECT_EQ(at(20, 8), Face);    // the smile arc's top half is not drawn
+}
+
+// On a screen of device pixel ratio 2 the face is its design at twice the
+// size in device pixels: its lines stay one device pixel wide, the pupils
+// stay solid.
+TEST(SmileAtARatio, TwiceTheSizeWithOnePixelLines)
+{
+    QImage image = makeCanvasImage(70, 54);
+    TCanvas canvas(image);
+    canvas.setBrushColor(Face);
+    canvas.fillRect(0, 0, 70, 54);
+    TSmilePlan plan;
+    plan.Hair = true;
+    paintSmileFrame(canvas, plan, 1, Face, 2.0);
+    saveShotIfAsked(image, QStringLiteral("face-at-2x.png"));
+    const auto at = [&image](int x, int y) { return fromQRgb(image.pixel(x, y)); };
+    struct Row {
+        const char* What;
+        int X, Y;
+        TColor Colour;
+    };
+    const Row rows[] = {
+        {"head, left", 20, 30, Black},
+        {"inside the head's left line", 21, 30, Face},
+        {"head, top", 40, 10, Black},
+        {"below the head's top line", 40, 11, Face},
+        {"head, right", 59, 30, Black},
+        {"inside the head's right line", 58, 30, Face},
+        {"nose", 40, 31, Black},
+        {"beside the nose", 41, 31, Face},
+        {"left pupil", 30, 27, Black},
+        {"right pupil", 48, 27, Black},
+        {"hair, from (40, 4)", 40, 4, Black},
+        {"hair, beside it", 41, 4, Face},
+        {"mouth, from (36, 42)", 36, 42, Black},
+        {"below the mouth", 36, 43, Face},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(at(row.X, row.Y), row.Colour) << row.What;
 }
 
 }  // namespace
