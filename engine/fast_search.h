@@ -17,6 +17,11 @@
 
 class TReversi;
 
+// Each board's search is compiled in a file of its own, not wherever it is
+// used (processor_dispatch.h says why).
+extern template class TExactSearch<TBitBoard>;
+extern template class TExactSearch<TRowBoard>;
+
 class TFastSearch {
 public:
     // Gets ready for one search of at most `plies` plies by the engine: its

@@ -26,6 +26,13 @@
 // (exact_search_node.h) must therefore always be inlined, whatever the
 // compiler's own judgement of their size.
 //
+// One file per board's search. The compiler limits how much a file may grow
+// by inlining, and a function not marked always-inline is left out of line
+// once the file's budget is spent. With the 8 x 8 search and the row board's
+// in one file, the 8 x 8 steps lost their inlining and the level-11 sample a
+// tenth of its speed; so each board's search is compiled in a file of its own
+// (exact_search_bits.cpp, exact_search_rows.cpp) and nowhere else.
+//
 // REVERSI_VECTOR_TARGET and REVERSI_VECTOR_WAYS. The 8 x 8 captures and moves
 // can be found four directions at a time with 256-bit integer vectors (about
 // two and a half times faster). Those functions, and the leaf loop that uses
