@@ -10,6 +10,8 @@
 
 #include "canvas.h"
 #include "field_layout.h"
+#include "hint_mark.h"
+#include "last_move_mark.h"
 #include "options.h"
 #include "piece_images.h"
 #include "preference_previews.h"
@@ -203,6 +205,43 @@ TEST_F(TScreenDensityTest, AClickHitsTheCellUnderThePointer)
     EXPECT_EQ(Window->Reversi().GetCell(4, 3), EmptyCell);
     QTest::mouseClick(Window->pbGameField, Qt::LeftButton, {}, QPoint(firstX, y));
     EXPECT_NE(Window->Reversi().GetCell(4, 3), EmptyCell);
+}
+
+TEST_F(TScreenDensityTest, MarksLieWhereTheDeviceLayoutPutsThem)
+{
+    // The computer's last move and the hint's diamond, drawn on the
+    // device-pixel layout: the dot only inside its box, the diamond's rims
+    // one device pixel wide around its yellow band.
+    Open(false, true);
+    Window->Options().ShowLastMove = true;
+    Window->UserMove(4, 3);
+    Window->mnHint->trigger();
+    ASSERT_GT(Window->GetHintColumn(), 0);
+    ASSERT_GT(Window->GetLastMoveColumn(), 0);
+    QCoreApplication::processEvents();
+    const QImage shot = BoardShot();
+    saveShotIfAsked(Window->grab().toImage(), ShotName("window8-marks"));
+    const TFieldLayout f = DeviceLayout();
+    const TOptions& o = Window->Options();
+    const QRgb mark = toQRgb(lastMoveMarkColor(o.Colors[ColorItem::Computer], o.Colors[ColorItem::Human]));
+    const TPixelBox box = lastMoveMarkBox(f, Window->GetLastMoveColumn(), Window->GetLastMoveRow(), 1);
+    EXPECT_EQ(shot.pixel((box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2), mark);
+    int inside = 0, all = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == mark) {
+                ++all;
+                inside += x >= box.X1 && x < box.X2 && y >= box.Y1 && y < box.Y2;
+            }
+    EXPECT_GT(all, 0);
+    EXPECT_EQ(inside, all);
+
+    const TPixelPoint c = cellCentre(f, Window->GetHintColumn(), Window->GetHintRow());
+    const THintMarkSize size = hintMarkSize(f);
+    const QRgb yellow = toQRgb(HintMarkColor), rim = toQRgb(HintMarkRimColor);
+    EXPECT_EQ(RunLength(shot, c.X + size.Outer, c.Y, -1, yellow), size.Width);
+    EXPECT_EQ(RunLength(shot, c.X + size.Outer + 1, c.Y, 1, rim), 1);
+    EXPECT_EQ(RunLength(shot, c.X + size.Outer - size.Width, c.Y, -1, rim), 1);
 }
 
 TEST_F(TScreenDensityTest, ScoreBarsArePaintedInDevicePixels)
