@@ -16,5 +16,8 @@ std::string moveSpokenText(bool byComputer, int column, int row);
 // A count of the score panel: "Computer: 11", "You: 9".
 std::string countSpokenText(bool ofComputer, int count);
 
+// A take-back: the board is back before the user's last move.
+inline constexpr const char* TakenBackSpokenText = "Move taken back.";
+
 // The end of a game: "Game over. Computer: 40, You: 24."
 std::string gameEndSpokenText(int computerCount, int userCount);

@@ -16,6 +16,7 @@
 
 #include "options.h"
 #include "play/game_texts.h"
+#include "play/spoken_texts.h"
 #include "reversi.h"
 
 #include <QAction>
@@ -102,6 +103,9 @@ void TfrmMain::mnUndoClick()
     ClearHintMark();
     RestoreSnapshot(m_takeBack.Undo());
     UpdateTakeBackCommands();
+    // 4. A screen reader hears of it, and of the cell the cursor is back on.
+    Announce(TakenBackSpokenText);
+    ReportCursorCell();
     CheckTurnState();
 }
 

@@ -173,6 +173,16 @@ TEST_F(TAccessibilityTest, MovesPassesAndTheEndAreAnnouncedOnTheBoard)
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.back().Name.toStdString(), reply + ", the computer's piece");
     EXPECT_EQ(Status(0), "Your move.");
+
+    // Undo takes both back and says so; the cursor is back where it was.
+    Heard.clear();
+    Window->mnUndo->trigger();
+    const std::vector<THeard> undone = HeardOnBoard(QAccessible::DescriptionChanged);
+    ASSERT_EQ(undone.size(), 1u);
+    EXPECT_EQ(undone[0].Description, "Move taken back.");
+    const std::vector<THeard> back = HeardOnBoard(QAccessible::Focus);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].Name, "B2, the computer's piece");
 }
 
 // The news of a whole game: the texts of the board's description changes.
