@@ -300,6 +300,17 @@ TEST_F(TScreenDensityTest, PreferencesSampleIsPaintedInDevicePixels)
     const int from = qRound(45 * ScreenRatio()) + 1, to = qRound(75 * ScreenRatio());
     const QRect cell(from, from, to - from, to - from);
     EXPECT_LT(BlockyEdgeShare(shot, cell, shot.pixel(cell.topLeft())), 0.1);
+
+    // The initial-position thumbnails of the "Logic" page: laid out on the
+    // box's device pixels, their pieces' rims no stretched blocks either.
+    d.PageControl1->setCurrentIndex(0);
+    saveShotIfAsked(d.grab().toImage(), ShotName("prefs-logic"));
+    const QImage thumbnail = d.pbInitPos1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize box = d.pbInitPos1->deviceSize();
+    ASSERT_EQ(thumbnail.size(), box);
+    const int half = std::min(box.width(), box.height()) / 2;
+    const QRect first(1, 1, half - 1, half - 1);
+    EXPECT_LT(BlockyEdgeShare(thumbnail, first, thumbnail.pixel(first.topLeft())), 0.1);
 }
 
 TEST_F(TScreenDensityTest, ToolbarPicturesHaveTheirOwnVersionForTheRatio)
