@@ -49,11 +49,12 @@ QLabel* comicLabel(const QString& text, int pixels, bool bold, QWidget* parent)
 }
 
 // The New Game button's picture: a dark and a light piece, lit, designed on
-// 16 x 16 pixels; a 32-pixel version keeps it sharp on screens that scale.
+// 16 x 16 pixels; 24 and 32-pixel versions keep it sharp on screens that
+// scale.
 QIcon newGameIcon()
 {
     QIcon icon;
-    for (int px : {16, 32}) {
+    for (int px : {16, 24, 32}) {
         QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         TCanvas canvas(image);

@@ -19,12 +19,14 @@
 #include "saved_shot.h"
 #include "score_painter.h"
 #include "tool_images.h"
+#include "ui/about_box.h"
 #include "ui/event_widgets.h"
 #include "ui/options_widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QIcon>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -324,6 +326,23 @@ TEST_F(TScreenDensityTest, ToolbarPicturesHaveTheirOwnVersionForTheRatio)
     EXPECT_EQ(shown.size(), QSize(px, px));
     EXPECT_TRUE(shown.convertToFormat(QImage::Format_ARGB32) ==
                 paintToolImage(tiNewGame, px).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(TScreenDensityTest, AboutBoxIconIsPaintedAtTheScreensDensity)
+{
+    Start();
+    TfrmAbout about(Window.get());
+    const int px = qRound(32 * ScreenRatio());
+    const QLabel* icon = nullptr;
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            icon = label;
+    ASSERT_NE(icon, nullptr);
+    const QPixmap shown = icon->pixmap();
+    EXPECT_EQ(shown.devicePixelRatio(), ScreenRatio());
+    EXPECT_EQ(icon->size(), QSize(32, 32));
+    EXPECT_TRUE(shown.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                paintProgramIcon(px).convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace
