@@ -10,6 +10,7 @@
 
 #include "canvas.h"
 #include "field_layout.h"
+#include "flip_picture.h"
 #include "hint_mark.h"
 #include "last_move_mark.h"
 #include "options.h"
@@ -21,6 +22,7 @@
 #include "tool_images.h"
 #include "ui/about_box.h"
 #include "ui/event_widgets.h"
+#include "ui/flip_animation.h"
 #include "ui/options_widgets.h"
 
 #include <QAction>
@@ -81,6 +83,15 @@ int RunLength(const QImage& picture, int x, int y, int step, QRgb color)
         ++n;
         x += step;
     }
+    return n;
+}
+
+int CountOpaque(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qAlpha(image.pixel(x, y)) != 0;
     return n;
 }
 
@@ -244,6 +255,52 @@ TEST_F(TScreenDensityTest, MarksLieWhereTheDeviceLayoutPutsThem)
     EXPECT_EQ(RunLength(shot, c.X + size.Outer, c.Y, -1, yellow), size.Width);
     EXPECT_EQ(RunLength(shot, c.X + size.Outer + 1, c.Y, 1, rim), 1);
     EXPECT_EQ(RunLength(shot, c.X + size.Outer - size.Width, c.Y, -1, rim), 1);
+}
+
+TEST_F(TScreenDensityTest, ATurningPieceIsTheNarrowedPieceImageOfTheDeviceLayout)
+{
+    // C1 captures B1 and the computer cannot answer; a tenth of the way
+    // through its turn B1 shows its old side narrowed, pixel for pixel.
+    Start("Delay=0\nLevel=1\nFieldSize=4\n");
+    TOptions& options = Window->Options();
+    options.AnimateMoves = true;
+    options.LightEffect = false;
+    options.FieldGrid = false;
+    qint64 now = 0;
+    Window->FlipAnimation().setClock([&now] { return now; });
+    Window->resize(700, 520);
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->NewGame();
+    SetBoard({"OX..", "....", "OX..", "...."});
+    const QSize box = Window->pbGameField->deviceSize();
+    const TFieldLayout f = computeFieldLayout(box.width(), box.height(), 4);
+    const TPixelPoint c = cellCentre(f, 3, 1);
+    const qreal r = ScreenRatio();
+    QTest::mouseClick(Window->pbGameField, Qt::LeftButton, {},
+                      QPoint(int(std::ceil(c.X / r)), int(std::ceil(c.Y / r))));
+    ASSERT_EQ(Board()[0], "OOO.");
+    ASSERT_TRUE(Window->FlipAnimation().isRunning());
+    now = TFlipAnimation::DurationMs / 10;
+    const QImage shot = BoardShot();
+    const TFlipFrame frame = flipFrame(Window->FlipAnimation().phase());
+    ASSERT_TRUE(frame.SideBefore);
+    const TColorScheme& colors = Window->Options().Colors;
+    const TPieceImages pieces = buildPieceImages(
+        f, {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder]}, false, false);
+    const QImage turning = narrowedPiece(pieces[ComputerPieceImage], pieceBox(f, 0), frame.Fraction);
+    const TPixelPoint o = cellOrigin(f, 2, 1);
+    int covered = 0, differing = 0;
+    for (int y = 0; y < turning.height(); ++y)
+        for (int x = 0; x < turning.width(); ++x)
+            if (qAlpha(turning.pixel(x, y)) != 0) {
+                ++covered;
+                differing += (turning.pixel(x, y) | 0xFF000000u) != shot.pixel(o.X + x, o.Y + y);
+            }
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(covered, CountOpaque(pieces[ComputerPieceImage]));
+    EXPECT_EQ(differing, 0);
+    Window->FlipAnimation().stop();  // its clock reads a local of this test
 }
 
 TEST_F(TScreenDensityTest, ScoreBarsArePaintedInDevicePixels)
