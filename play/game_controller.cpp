@@ -3,6 +3,7 @@
 // user turn is recorded for Undo and Redo as it is played.
 
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include "event_sound.h"
 #include "options.h"
@@ -75,12 +76,12 @@ void TfrmMain::NewGame()
     //    answers the opposite way round: No to the pass question and Yes to
     //    the break question abandon the game.
     if (PassNeeded) {
-        if (!m_messageBoxes->Confirm(PassInsteadQuestion, PassingHelpTopic)) {
+        if (!m_messageBoxes->Confirm(gameText(PassInsteadQuestion), PassingHelpTopic)) {
             StopRequested = true;
             GameOver = true;
         }
     } else if (!GameOver && !FirstMoveAllowed) {
-        if (m_messageBoxes->Confirm(BreakGameQuestion, RulesHelpTopic)) {
+        if (m_messageBoxes->Confirm(gameText(BreakGameQuestion), RulesHelpTopic)) {
             StopRequested = true;
             GameOver = true;
         }
@@ -111,7 +112,7 @@ void TfrmMain::NewGame()
     RepaintGameField();
     // 6. A fresh history.
     ClearHistory();
-    AddHistoryLine(NewGameLine);
+    AddHistoryLine(translatedText("Game", NewGameLine));
     AddHistoryLine(fieldSizeLine(FieldSizeInPlayText()));
     m_historyCounters = THistoryCounters{};
     // 7. Counts, score and status line.
@@ -125,13 +126,13 @@ void TfrmMain::NewGame()
     SetPassNeeded(false);
     ComputerMovedFirst = false;
     // 9. The status line asks for the user's move.
-    SetStatusText(YourMoveText);
+    SetStatusText(translatedText("Game", YourMoveText));
     CheckTurnState();
 }
 
 void TfrmMain::AskNewGame()
 {
-    if (m_messageBoxes->Confirm(GameAlreadyOverQuestion, NoHelpTopic))
+    if (m_messageBoxes->Confirm(gameText(GameAlreadyOverQuestion), NoHelpTopic))
         NewGame();
 }
 
@@ -143,7 +144,7 @@ void TfrmMain::UserMove(int Column, int Row)
         return;
     }
     if (Thinking) {
-        m_messageBoxes->ShowMessage(StillThinkingNotice);
+        m_messageBoxes->ShowMessage(gameText(StillThinkingNotice));
         return;
     }
     if (DeferWhileHintSearching([this, Column, Row] { UserMove(Column, Row); }))
@@ -172,7 +173,7 @@ void TfrmMain::UserMove(int Column, int Row)
     PlayEventSound(SoundEvent::Error);
     SetStatusText(illegalMoveText(Column, Row));
     if (PassNeeded)
-        m_messageBoxes->Inform(MustPassNotice, PassingHelpTopic);
+        m_messageBoxes->Inform(gameText(MustPassNotice), PassingHelpTopic);
     CheckTurnState();
 }
 
@@ -181,7 +182,7 @@ void TfrmMain::ShowUserMove(int Column, int Row, int Level)
     PlayEventSound(SoundEvent::HumanMove);
     RecordMove(!ComputerMovedFirst, Column, Row, Level);
     Announce(moveSpokenText(false, Column, Row));
-    SetStatusText(ComputerThinkingText);
+    SetStatusText(translatedText("Game", ComputerThinkingText));
     UpdateCounts();
     ShowScore();
     ShowStatus();
@@ -228,7 +229,7 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
             RecordMove(ComputerMovedFirst, column, row, level);
             if (m_options->Delay > elapsed)
                 WaitDelay(static_cast<int>(m_options->Delay - elapsed));
-            SetStatusText(YourMoveText);
+            SetStatusText(translatedText("Game", YourMoveText));
             if (!StopRequested) {
                 PlayEventSound(SoundEvent::ComputerMove);
                 const std::vector<int> before = BoardCells();
@@ -258,14 +259,14 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
             LastMoveColumn = LastMoveRow = 0;
             RepaintGameField();
             Announce(moveSpokenText(true, 0, 0));
-            m_messageBoxes->ShowMessage(ComputerPassesNotice);
+            m_messageBoxes->ShowMessage(gameText(ComputerPassesNotice));
             // A new game or an Undo while the box was open has already set
             // up the position the user moves in.
             if (!StopRequested) {
                 SetPassNeeded(false);
                 HintsVisible = true;
                 RepaintGameField();
-                SetStatusText(YourMoveText);
+                SetStatusText(translatedText("Game", YourMoveText));
             }
         } else {
             FinishGame();

@@ -2,6 +2,7 @@
 // status line and the history, its sound plays and a remark tells the user.
 
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include "options.h"
 #include "play/game_result.h"
@@ -14,7 +15,7 @@ void TfrmMain::FinishGame()
     // 1. The game is over; nobody has to pass any more.
     GameOver = true;
     SetPassNeeded(false);
-    SetStatusText(GameIsOverText);
+    SetStatusText(translatedText("Game", GameIsOverText));
     // 2. The pieces on the board decide.
     UpdateCounts();
     const TGameResult result = gameResultOf(ComputerCount, UserCount);

@@ -1,7 +1,5 @@
 #include "play/game_result.h"
 
-#include <cstdio>
-
 TGameResult gameResultOf(int computerCount, int userCount)
 {
     if (userCount < computerCount)
@@ -13,21 +11,19 @@ TGameResult gameResultOf(int computerCount, int userCount)
 
 std::string resultLine(int computerCount, int userCount)
 {
-    const char* winner = "Draw result";
+    const char* pattern = REVERSI_TRANSLATABLE("Game", "Draw result (%1:%2)");
     int first = computerCount;
     int second = userCount;
     switch (gameResultOf(computerCount, userCount)) {
-    case TGameResult::ComputerWon: winner = "Computer won"; break;
+    case TGameResult::ComputerWon: pattern = REVERSI_TRANSLATABLE("Game", "Computer won (%1:%2)"); break;
     case TGameResult::HumanWon:
-        winner = "Human won";
+        pattern = REVERSI_TRANSLATABLE("Game", "Human won (%1:%2)");
         first = userCount;
         second = computerCount;
         break;
     case TGameResult::Draw: break;
     }
-    char counts[32];
-    std::snprintf(counts, sizeof counts, " (%d:%d)", first, second);
-    return winner + std::string(counts);
+    return fillText(translatedText("Game", pattern), {std::to_string(first), std::to_string(second)});
 }
 
 int remarkCount(TGameResult result)
@@ -42,11 +38,13 @@ int remarkCount(TGameResult result)
 
 std::string resultMessage(TGameResult result, int remarkIndex)
 {
-    std::string message = GameIsOverText;
+    const std::string message = translatedText("Game", GameIsOverText);
     switch (result) {
-    case TGameResult::ComputerWon: return message + LostPhrases.at(static_cast<std::size_t>(remarkIndex));
-    case TGameResult::HumanWon: return message + WonPhrases.at(static_cast<std::size_t>(remarkIndex));
+    case TGameResult::ComputerWon:
+        return message + translatedText("Game", LostPhrases.at(static_cast<std::size_t>(remarkIndex)));
+    case TGameResult::HumanWon:
+        return message + translatedText("Game", WonPhrases.at(static_cast<std::size_t>(remarkIndex)));
     case TGameResult::Draw: break;
     }
-    return message + "This game ended in a draw.";
+    return message + translatedText("Game", REVERSI_TRANSLATABLE("Game", "This game ended in a draw."));
 }

@@ -4,31 +4,34 @@
 // pieces on the board alone; empty cells left when both sides are blocked
 // count for nobody.
 
+#include "text_translation.h"
+
 #include <array>
 #include <string>
 
 enum class TGameResult { ComputerWon, HumanWon, Draw };
 
-// Remarks for a lost and a won game; one is picked at random.
+// Remarks for a lost and a won game; one is picked at random. In English; the
+// functions below give them in the window's language.
 inline constexpr std::array<const char*, 5> LostPhrases = {
-    "You have lost this game.",
-    "Sorry, you have lost this game.",
-    "You have lost this game. Try once more.",
-    "Unfortunately, you have lost this time.",
-    "Sorry, you have lost this time. Try once more.",
+    REVERSI_TRANSLATABLE("Game", "You have lost this game."),
+    REVERSI_TRANSLATABLE("Game", "Sorry, you have lost this game."),
+    REVERSI_TRANSLATABLE("Game", "You have lost this game. Try once more."),
+    REVERSI_TRANSLATABLE("Game", "Unfortunately, you have lost this time."),
+    REVERSI_TRANSLATABLE("Game", "Sorry, you have lost this time. Try once more."),
 };
 
 inline constexpr std::array<const char*, 7> WonPhrases = {
-    "Compliments! You have won.",
-    "Compliments! You have won this game.",
-    "Congratulations! You have won.",
-    "Well done! You have won. You are a good hand at the game!",
-    "Congratulations! You have won. Well done!",
-    "Well done! You have won.",
-    "You have won. You are a good player!",
+    REVERSI_TRANSLATABLE("Game", "Compliments! You have won."),
+    REVERSI_TRANSLATABLE("Game", "Compliments! You have won this game."),
+    REVERSI_TRANSLATABLE("Game", "Congratulations! You have won."),
+    REVERSI_TRANSLATABLE("Game", "Well done! You have won. You are a good hand at the game!"),
+    REVERSI_TRANSLATABLE("Game", "Congratulations! You have won. Well done!"),
+    REVERSI_TRANSLATABLE("Game", "Well done! You have won."),
+    REVERSI_TRANSLATABLE("Game", "You have won. You are a good player!"),
 };
 
-inline constexpr const char* GameIsOverText = "Game is over. ";
+inline constexpr const char* GameIsOverText = REVERSI_TRANSLATABLE("Game", "Game is over. ");
 
 TGameResult gameResultOf(int computerCount, int userCount);
 

@@ -6,12 +6,13 @@
 
 std::string illegalMoveText(int column, int row)
 {
-    return CellName(column, row) + " - Illegal move...";
+    return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "%1 - Illegal move...")),
+                    {CellName(column, row)});
 }
 
 std::string hintText(int column, int row)
 {
-    return "Hint: " + CellName(column, row);
+    return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "Hint: %1")), {CellName(column, row)});
 }
 
 std::string delayText(double seconds, const std::string& decimalSeparator)
@@ -19,10 +20,10 @@ std::string delayText(double seconds, const std::string& decimalSeparator)
     // to_chars ignores the C locale, so the separator is always ours to set.
     char number[32];
     const auto end = std::to_chars(number, number + sizeof number, seconds, std::chars_format::fixed, 1).ptr;
-    std::string text = "Delay: ";
+    std::string text;
     for (const char* c = number; c != end; ++c)
         text += *c == '.' ? decimalSeparator : std::string(1, *c);
-    return text;
+    return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "Delay: %1")), {text});
 }
 
 std::string scoreText(int computerCount, int userCount)
@@ -32,5 +33,12 @@ std::string scoreText(int computerCount, int userCount)
 
 std::string levelStatusText(const std::string& levelText)
 {
-    return "Level: " + levelText;
+    return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "Level: %1")), {levelText});
+}
+
+std::string resizeQuestion()
+{
+    return translatedText(
+               "Game", REVERSI_TRANSLATABLE("Game", "To resize the game field it's necessary to start a new game.")) +
+           "\r\n" + translatedText("Game", REVERSI_TRANSLATABLE("Game", "Break this game?"));
 }

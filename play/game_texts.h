@@ -3,14 +3,17 @@
 // comments it writes into the first panel of the status bar and the score
 // and level of the last two.
 
+#include "text_translation.h"
+
 #include <string>
 
-// Status panel 0
-inline constexpr const char* WelcomeText = "Welcome to Velmo Reversi";
-inline constexpr const char* YourMoveText = "Your move.";
-inline constexpr const char* ComputerThinkingText = "Computer is thinking...";
-inline constexpr const char* HintSearchText = "Looking for a good move...";
-inline constexpr const char* NoHintText = "No move to show.";
+// Status panel 0 (the constants in English; the window shows them translated
+// in the "Game" context, and the functions below build translated texts)
+inline constexpr const char* WelcomeText = REVERSI_TRANSLATABLE("Game", "Welcome to Velmo Reversi");
+inline constexpr const char* YourMoveText = REVERSI_TRANSLATABLE("Game", "Your move.");
+inline constexpr const char* ComputerThinkingText = REVERSI_TRANSLATABLE("Game", "Computer is thinking...");
+inline constexpr const char* HintSearchText = REVERSI_TRANSLATABLE("Game", "Looking for a good move...");
+inline constexpr const char* NoHintText = REVERSI_TRANSLATABLE("Game", "No move to show.");
 // "D3 - Illegal move..."
 std::string illegalMoveText(int column, int row);
 // "Hint: D3", the cell named as the history names it.
@@ -25,15 +28,19 @@ std::string scoreText(int computerCount, int userCount);
 std::string levelStatusText(const std::string& levelText);
 
 // Questions and notices
-inline constexpr const char* PassInsteadQuestion =
-    "Game is not over yet. In this situation you have to pass your move. To do so use Game menu, "
-    "toolbar button, or F6 key. Continue the game?";
-inline constexpr const char* BreakGameQuestion = "Game is not over yet. Break this game?";
-inline constexpr const char* GameAlreadyOverQuestion = "This game is already over. Start a new game?";
-inline constexpr const char* StillThinkingNotice = "Computer is still thinking. Press OK and wait please.";
-inline constexpr const char* MustPassNotice =
-    "In this situation you have no possible move so you have to pass your move. To do so use Game "
-    "menu, toolbar button, or F6 key.";
-inline constexpr const char* ComputerPassesNotice = "I have to pass.";
+inline constexpr const char* PassInsteadQuestion = REVERSI_TRANSLATABLE(
+    "Game", "Game is not over yet. In this situation you have to pass your move. To do so use Game menu, "
+            "toolbar button, or F6 key. Continue the game?");
+inline constexpr const char* BreakGameQuestion = REVERSI_TRANSLATABLE("Game", "Game is not over yet. Break this game?");
+inline constexpr const char* GameAlreadyOverQuestion =
+    REVERSI_TRANSLATABLE("Game", "This game is already over. Start a new game?");
+inline constexpr const char* StillThinkingNotice =
+    REVERSI_TRANSLATABLE("Game", "Computer is still thinking. Press OK and wait please.");
+inline constexpr const char* MustPassNotice = REVERSI_TRANSLATABLE(
+    "Game", "In this situation you have no possible move so you have to pass your move. To do so use Game "
+            "menu, toolbar button, or F6 key.");
+inline constexpr const char* ComputerPassesNotice = REVERSI_TRANSLATABLE("Game", "I have to pass.");
+// "To resize ...\r\nBreak this game?": its two lines are translated apart.
 inline constexpr const char* ResizeQuestion =
     "To resize the game field it's necessary to start a new game.\r\nBreak this game?";
+std::string resizeQuestion();

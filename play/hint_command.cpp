@@ -7,6 +7,7 @@
 // board, and its tie-breaks come from a random source of their own.
 
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include "options.h"
 #include "play/game_texts.h"
@@ -35,13 +36,13 @@ void TfrmMain::mnHintClick()
     // 2. A user who must pass has no move to show.
     ClearHintMark();
     if (PassNeeded) {
-        SetStatusText(NoHintText);
+        SetStatusText(translatedText("Game", NoHintText));
         return;
     }
     // 3. The search, with its own tie-breaks and without the progress line.
     HintSearching = true;
     StopRequested = false;
-    SetStatusText(HintSearchText);
+    SetStatusText(translatedText("Game", HintSearchText));
     statusBar()->repaint();
     auto progress = std::exchange(m_reversi->OnProgress, nullptr);
     m_engineRandom->SetTarget(*m_hintRandom);
@@ -59,7 +60,7 @@ void TfrmMain::mnHintClick()
             SetStatusText(hintText(column, row));
             RepaintGameField();
         } else {
-            SetStatusText(NoHintText);
+            SetStatusText(translatedText("Game", NoHintText));
         }
     }
     CheckTurnState();

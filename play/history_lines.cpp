@@ -4,17 +4,18 @@
 
 std::string fieldSizeLine(const std::string& fieldSizeText)
 {
-    return "Game field: " + fieldSizeText;
+    return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "Game field: %1")), {fieldSizeText});
 }
 
 std::string firstMoverLine(bool computerMovedFirst)
 {
-    return computerMovedFirst ? "Computer moves first" : "Human moves first";
+    return computerMovedFirst ? translatedText("Game", REVERSI_TRANSLATABLE("Game", "Computer moves first"))
+                              : translatedText("Game", REVERSI_TRANSLATABLE("Game", "Human moves first"));
 }
 
 std::string levelLine(int level)
 {
-    return "Level: " + std::to_string(level);
+    return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "Level: %1")), {std::to_string(level)});
 }
 
 std::string movePairLine(int movePairNumber)
@@ -31,8 +32,10 @@ std::string CellName(int column, int row)
 
 std::string moveEntry(bool beginsPair, int column, int row)
 {
-    if (column < 1)
-        return beginsPair ? "Pass" : " Pass";
+    if (column < 1) {
+        const std::string pass = translatedText("Game", REVERSI_TRANSLATABLE("Game", "Pass"));
+        return beginsPair ? pass : " " + pass;
+    }
     char text[16];
     std::snprintf(text, sizeof text, "%4s", CellName(column, row).c_str());
     return text;

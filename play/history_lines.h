@@ -20,11 +20,15 @@
 // add a line, append to the last line. Everything here is plain text without
 // the window, so the formats are tested on their own.
 
+#include "text_translation.h"
+
 #include <string>
 #include <vector>
 
 // Lines of the history
-inline constexpr const char* NewGameLine = "Velmo Reversi. New game.";
+// Each line in the window's language ("Game" context); NewGameLine is the
+// English source the window translates.
+inline constexpr const char* NewGameLine = REVERSI_TRANSLATABLE("Game", "Velmo Reversi. New game.");
 std::string fieldSizeLine(const std::string& fieldSizeText);
 std::string firstMoverLine(bool computerMovedFirst);
 std::string levelLine(int level);

@@ -104,5 +104,5 @@ void TfrmMain::mnpSaveHistoryClick()
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
     m_messageBoxes->ShowMessage(
-        QStringLiteral("Cannot save the history to \"%1\": %2").arg(SaveDialog.FileName, file.errorString()));
+        tr("Cannot save the history to \"%1\": %2").arg(SaveDialog.FileName, file.errorString()));
 }

@@ -3,6 +3,7 @@
 // so the size commands ask before they abandon a game in progress.
 
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include "options.h"
 #include "play/game_texts.h"
@@ -45,7 +46,8 @@ void TfrmMain::ChangeFieldSize(int NewSide)
     if (NewSide == m_reversi->Size)
         return;
     // 2. A game in progress is abandoned only when the user agrees.
-    if (!FirstMoveAllowed && !GameOver && m_messageBoxes->Confirm(ResizeQuestion, NoHelpTopic)) {
+    if (!FirstMoveAllowed && !GameOver &&
+        m_messageBoxes->Confirm(QString::fromStdString(resizeQuestion()), NoHelpTopic)) {
         GameOver = true;
         StopRequested = true;
     }

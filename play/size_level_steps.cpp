@@ -1,5 +1,7 @@
 #include "play/size_level_steps.h"
 
+#include "text_translation.h"
+
 std::optional<int> levelAbove(int level, int maxLevel)
 {
     if (level < maxLevel)
@@ -28,18 +30,23 @@ std::optional<int> fieldSizeBelow(int size)
     return size % 2 == 0 ? size - 2 : size - 1;
 }
 
-static std::string sizeLimitMessage(int side, const char* rest)
+// The pattern's %1 is the size, e.g. "24x24".
+static std::string sizeLimitMessage(int side, const char* pattern)
 {
     const std::string number = std::to_string(side);
-    return number + "x" + number + rest;
+    return fillText(translatedText("Game", pattern), {number + "x" + number});
 }
 
 std::string maximalFieldSizeMessage()
 {
-    return sizeLimitMessage(MaxFieldSize, " is the maximal game field size. It cannot be increased any more.");
+    return sizeLimitMessage(
+        MaxFieldSize,
+        REVERSI_TRANSLATABLE("Game", "%1 is the maximal game field size. It cannot be increased any more."));
 }
 
 std::string minimalFieldSizeMessage()
 {
-    return sizeLimitMessage(MinFieldSize, " is the minimal game field size. It cannot be decreased any more.");
+    return sizeLimitMessage(
+        MinFieldSize,
+        REVERSI_TRANSLATABLE("Game", "%1 is the minimal game field size. It cannot be decreased any more."));
 }

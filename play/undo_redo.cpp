@@ -13,6 +13,7 @@
 // turns let through.
 
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include "options.h"
 #include "play/game_texts.h"
@@ -77,7 +78,7 @@ void TfrmMain::RestoreSnapshot(const TGameSnapshot& Snapshot)
     ScoreScale = Snapshot.ScoreScale;
     ShowScore();
     ShowStatus();
-    SetStatusText(YourMoveText);
+    SetStatusText(translatedText("Game", YourMoveText));
     RepaintGameField();
 }
 

@@ -14,6 +14,7 @@
 #include "midi_check.h"
 #include "sdl_audio.h"
 #include "sound_cache.h"
+#include "text_translation.h"
 
 // What the player shares with SDL's audio thread. The thread only reads the
 // running playback's number and posts; everything else stays on the UI thread.
@@ -127,15 +128,18 @@ bool TMediaPlayer::Open()
     // 2. The file must exist and hold something.
     struct stat info {};
     if (m_fileName.empty()) {
-        m_errorText = "No sound file is given.";
+        m_errorText = translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "No sound file is given."));
         return false;
     }
     if (stat(m_fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        m_errorText = "The sound file " + m_fileName + " does not exist.";
+        m_errorText =
+            fillText(translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "The sound file %1 does not exist.")),
+                     {m_fileName});
         return false;
     }
     if (info.st_size == 0) {
-        m_errorText = "The sound file " + m_fileName + " is empty.";
+        m_errorText = fillText(
+            translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "The sound file %1 is empty.")), {m_fileName});
         return false;
     }
 
@@ -157,7 +161,10 @@ bool TMediaPlayer::Open()
         TSound read;
         if (isMidiName(m_fileName)) {
             if (!isPlayableMidi(m_fileName)) {
-                m_errorText = "The sound file " + m_fileName + " is not a valid MIDI file.";
+                m_errorText = fillText(
+                    translatedText("Settings",
+                                   REVERSI_TRANSLATABLE("Settings", "The sound file %1 is not a valid MIDI file.")),
+                    {m_fileName});
                 return false;
             }
             read.Music = Mix_LoadMUS(m_fileName.c_str());
@@ -172,7 +179,9 @@ bool TMediaPlayer::Open()
         }
         ++m_shared->Loads;
         if (!read.Music && !read.Wave) {
-            m_errorText = "The sound file " + m_fileName + " cannot be played: " + Mix_GetError();
+            m_errorText = fillText(
+                translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "The sound file %1 cannot be played: %2")),
+                {m_fileName, Mix_GetError()});
             return false;
         }
         sound = &m_shared->Sounds.Add(m_fileName, info, read);
@@ -191,7 +200,7 @@ bool TMediaPlayer::Play()
 {
     m_errorText.clear();
     if (!m_shared->Wave && !m_shared->Music) {
-        m_errorText = "No sound file is open.";
+        m_errorText = translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "No sound file is open."));
         return false;
     }
     // 1. A playback still running ends first, with its own notice.
@@ -202,7 +211,9 @@ bool TMediaPlayer::Play()
         m_shared->Music ? Mix_PlayMusic(m_shared->Music, 1) : Mix_PlayChannel(Channel, m_shared->Wave, 0);
     if (result < 0) {
         m_shared->Running = 0;
-        m_errorText = "The sound file " + m_fileName + " cannot be played: " + Mix_GetError();
+        m_errorText = fillText(
+            translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "The sound file %1 cannot be played: %2")),
+            {m_fileName, Mix_GetError()});
         return false;
     }
     return true;

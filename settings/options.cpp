@@ -3,6 +3,7 @@
 #include "app_paths.h"
 #include "media_player.h"
 #include "options_observer.h"
+#include "text_translation.h"
 
 TOptions::TOptions() : TOptions(defaultIniFileName()) {}
 
@@ -20,15 +21,15 @@ std::string TOptions::LevelText(int L)
 {
     const std::string number = std::to_string(L);
     if (L < 0)
-        return number + " (losing)";
+        return fillText(translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "%1 (losing)")), {number});
     if (L == 0)
-        return number + " (not thinking)";
+        return fillText(translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "%1 (not thinking)")), {number});
     return number;
 }
 
 const char* soundHintText(bool soundOn)
 {
-    return soundOn ? "Sound is on" : "Sound is off";
+    return soundOn ? REVERSI_TRANSLATABLE("Settings", "Sound is on") : REVERSI_TRANSLATABLE("Settings", "Sound is off");
 }
 
 // Setters

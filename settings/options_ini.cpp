@@ -6,6 +6,7 @@
 #include "ini_file.h"
 #include "options.h"
 #include "settings_rows.h"
+#include "text_translation.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ bool TOptions::SaveToIni(const TWindowGeometry& live, std::string& errorText) co
         return true;
     std::error_code error;
     const std::filesystem::path fullPath = std::filesystem::absolute(IniFileName, error);
-    errorText = "Unable to write to " + (error ? IniFileName : fullPath.string());
+    errorText = fillText(translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "Unable to write to %1")),
+                         {error ? IniFileName : fullPath.string()});
     return false;
 }

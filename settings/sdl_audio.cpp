@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "text_translation.h"
+
 namespace {
 
 int Holders = 0;
@@ -53,7 +55,9 @@ bool acquireAudio(std::string& errorText)
     if (!openDevice()) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!openDevice()) {
-            errorText = std::string("Unable to start audio: ") + SDL_GetError();
+            errorText =
+                fillText(translatedText("Settings", REVERSI_TRANSLATABLE("Settings", "Unable to start audio: %1")),
+                         {SDL_GetError()});
             return false;
         }
     }

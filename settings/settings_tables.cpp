@@ -1,25 +1,26 @@
 #include "settings_tables.h"
 
 #include "default_sounds.h"
+#include "text_translation.h"
 
 const std::array<TColorItemInfo, ColorItemCount> ColorItems = {{
-    {"Computer", "Computer piece"},
-    {"Human", "Human piece"},
-    {"ChipBorder", "Piece border"},
-    {"Cell1", "Game field cell 1"},
-    {"Cell2", "Game field cell 2"},
-    {"Grid", "Game field grid"},
-    {"Frame", "Game field frame"},
+    {"Computer", REVERSI_TRANSLATABLE("Settings", "Computer piece")},
+    {"Human", REVERSI_TRANSLATABLE("Settings", "Human piece")},
+    {"ChipBorder", REVERSI_TRANSLATABLE("Settings", "Piece border")},
+    {"Cell1", REVERSI_TRANSLATABLE("Settings", "Game field cell 1")},
+    {"Cell2", REVERSI_TRANSLATABLE("Settings", "Game field cell 2")},
+    {"Grid", REVERSI_TRANSLATABLE("Settings", "Game field grid")},
+    {"Frame", REVERSI_TRANSLATABLE("Settings", "Game field frame")},
 }};
 
 const std::array<TSoundEventInfo, SoundEventCount> SoundEvents = {{
-    {"ComputerMove", "Computer move", ComputerMoveSoundFile},
-    {"HumanMove", "Human move", HumanMoveSoundFile},
-    {"Error", "Error", ErrorSoundFile},
-    {"Win", "Winning", WinSoundFile},
-    {"Loss", "Loss", LossSoundFile},
-    {"Draw", "Draw game", WinSoundFile},
-    {"New", "New game", ""},
+    {"ComputerMove", REVERSI_TRANSLATABLE("Settings", "Computer move"), ComputerMoveSoundFile},
+    {"HumanMove", REVERSI_TRANSLATABLE("Settings", "Human move"), HumanMoveSoundFile},
+    {"Error", REVERSI_TRANSLATABLE("Settings", "Error"), ErrorSoundFile},
+    {"Win", REVERSI_TRANSLATABLE("Settings", "Winning"), WinSoundFile},
+    {"Loss", REVERSI_TRANSLATABLE("Settings", "Loss"), LossSoundFile},
+    {"Draw", REVERSI_TRANSLATABLE("Settings", "Draw game"), WinSoundFile},
+    {"New", REVERSI_TRANSLATABLE("Settings", "New game"), ""},
 }};
 
 const TColorScheme ColorScheme8Bit = {

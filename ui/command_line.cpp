@@ -1,11 +1,14 @@
 #include "ui/command_line.h"
 
-const char* const CommandLineUsage = "Usage: reversi [--ini FILE]\n"
+#include <QtGlobal>
+
+const char* const CommandLineUsage =
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: reversi [--ini FILE]\n"
                                      "Velmo Reversi, a game of logic: play Reversi against the computer.\n"
                                      "\n"
                                      "  --ini FILE   keep the settings in FILE instead of reversi.ini\n"
                                      "  --version    print the program's version and exit\n"
-                                     "  --help       print this text and exit\n";
+                                     "  --help       print this text and exit\n");
 
 TCommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {

@@ -28,5 +28,6 @@ TCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // The arguments after the program's name.
 std::vector<std::string> commandLineArguments(int argc, const char* const argv[]);
 
-// The usage text that --help prints and an unknown option follows with.
+// The usage text that --help prints and an unknown option follows with, in
+// English; the program prints it translated in the "CommandLine" context.
 extern const char* const CommandLineUsage;

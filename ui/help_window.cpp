@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -97,6 +98,13 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent)
     btnContents = makeButton(tr("&Contents"));
     btnBack = makeButton(tr("&Back"));
     btnForward = makeButton(tr("&Forward"));
+    // The help file is English only; in another language a line above it
+    // says so, in that language. It shows where the catalogue translates it.
+    const char* const englishHelp = QT_TR_NOOP("The help is written in English.");
+    lblLanguage = new QLabel(tr(englishHelp), this);
+    lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
+    lblLanguage->setWordWrap(true);
+    lblLanguage->setVisible(lblLanguage->text() != QLatin1String(englishHelp));
     browser = new QTextBrowser(this);
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
@@ -109,6 +117,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(lblLanguage);
     layout->addWidget(browser);
 
     connect(btnContents, &QToolButton::clicked, this, [this] { show(1, true); });

@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+class QLabel;
 class QTextBrowser;
 class QToolButton;
 
@@ -47,6 +48,7 @@ private:
     void updateButtons();
 
     QTextBrowser* browser;
+    QLabel* lblLanguage;  // says the help is English; shown only in another language
     QToolButton *btnContents, *btnBack, *btnForward;
     QString fileName, document;
     QList<int> trail;

@@ -23,7 +23,7 @@ bool TfrmMain::FormCloseQuery()
 {
     // A Yes stops a running computer turn or hint search; the window itself
     // lives on until the event loop has ended and the turn has unwound.
-    if (!m_messageBoxes->Confirm(QStringLiteral("Do you really want to exit the Velmo Reversi?"), NoHelpTopic))
+    if (!m_messageBoxes->Confirm(tr("Do you really want to exit the Velmo Reversi?"), NoHelpTopic))
         return false;
     StopHintSearch();
     StopRequested = true;

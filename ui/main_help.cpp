@@ -46,6 +46,6 @@ void TfrmMain::mnAboutClick()
 void TfrmMain::ShowGreeting()
 {
     if (m_today.month() == 12 && m_today.day() == 25)
-        m_messageBoxes->ShowMessage(
-            QStringLiteral("Dear User!\n\rMerry Christmas!\n\r\rThank you for using the Velmo Reversi."));
+        m_messageBoxes->ShowMessage(tr("Dear User!") + QStringLiteral("\n\r") + tr("Merry Christmas!") +
+                                    QStringLiteral("\n\r\r") + tr("Thank you for using the Velmo Reversi."));
 }

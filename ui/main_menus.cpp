@@ -48,41 +48,41 @@ QAction* TfrmMain::newCheckCommand(const QString& text)
 void TfrmMain::createViewActions()
 {
     // The commands of the window itself; those of the game flow come from createActions.
-    mnExit = newCommand(QStringLiteral("&Exit"), {}, QStringLiteral("Exit"));
+    mnExit = newCommand(tr("&Exit"), {}, tr("Exit"));
     mnExit->setShortcut(Qt::ALT | Qt::Key_F4);
     connect(mnExit, &QAction::triggered, this, &QWidget::close);
 
-    mnToolbar = newCheckCommand(QStringLiteral("&Toolbar"));
+    mnToolbar = newCheckCommand(tr("&Toolbar"));
     connect(mnToolbar, &QAction::triggered, this, &TfrmMain::mnToolbarClick);
-    mnStatusbar = newCheckCommand(QStringLiteral("St&atus Bar"));
+    mnStatusbar = newCheckCommand(tr("St&atus Bar"));
     connect(mnStatusbar, &QAction::triggered, this, &TfrmMain::mnStatusbarClick);
-    mnScore = newCheckCommand(QStringLiteral("S&core Panel"));
-    mnHistory = newCheckCommand(QStringLiteral("&History Panel"));
-    mnCellMarks = newCheckCommand(QStringLiteral("C&ell Marks"));
+    mnScore = newCheckCommand(tr("S&core Panel"));
+    mnHistory = newCheckCommand(tr("&History Panel"));
+    mnCellMarks = newCheckCommand(tr("C&ell Marks"));
     connect(mnCellMarks, &QAction::triggered, this, &TfrmMain::mnCellMarksClick);
-    mnShowLastMove = newCheckCommand(QStringLiteral("Mark the Computer's &Last Move"));
+    mnShowLastMove = newCheckCommand(tr("Mark the Computer's &Last Move"));
     connect(mnShowLastMove, &QAction::triggered, this, &TfrmMain::mnShowLastMoveClick);
-    mnAnimateMoves = newCheckCommand(QStringLiteral("Animate &Flipping Pieces"));
+    mnAnimateMoves = newCheckCommand(tr("Animate &Flipping Pieces"));
     connect(mnAnimateMoves, &QAction::triggered, this, &TfrmMain::mnAnimateMovesClick);
 
-    mnOptions = newCommand(QStringLiteral("&Preferences"), {}, QStringLiteral("Preferences"));
+    mnOptions = newCommand(tr("&Preferences"), {}, tr("Preferences"));
     mnOptions->setShortcut(Qt::Key_F9);
 
-    mnHContents = newCommand(QStringLiteral("&Contents"), {}, QStringLiteral("Help contents"));
-    mnHRules = newCommand(QStringLiteral("&Rules"));
-    mnHAdvice = newCommand(QStringLiteral("&Advice"));
+    mnHContents = newCommand(tr("&Contents"), {}, tr("Help contents"));
+    mnHRules = newCommand(tr("&Rules"));
+    mnHAdvice = newCommand(tr("&Advice"));
     for (QAction* help : {mnHContents, mnHRules, mnHAdvice})
         connect(help, &QAction::triggered, this, [this, help] { ShowHelpTopic(help); });
-    mnAbout = newCommand(QStringLiteral("A&bout"), {}, QStringLiteral("About"));
+    mnAbout = newCommand(tr("A&bout"), {}, tr("About"));
     connect(mnAbout, &QAction::triggered, this, &TfrmMain::mnAboutClick);
 
     // The pop-up menus' panel items, checked like mnScore and mnHistory.
-    mnpScore1 = newCheckCommand(QStringLiteral("Score Panel"));
-    mnpHistory1 = newCheckCommand(QStringLiteral("History Panel"));
-    mnpScore2 = newCheckCommand(QStringLiteral("Score Panel"));
-    mnpHistory2 = newCheckCommand(QStringLiteral("History Panel"));
-    mnpScore3 = newCheckCommand(QStringLiteral("&Score Panel"));
-    mnpHistory3 = newCheckCommand(QStringLiteral("&History Panel"));
+    mnpScore1 = newCheckCommand(tr("Score Panel"));
+    mnpHistory1 = newCheckCommand(tr("History Panel"));
+    mnpScore2 = newCheckCommand(tr("Score Panel"));
+    mnpHistory2 = newCheckCommand(tr("History Panel"));
+    mnpScore3 = newCheckCommand(tr("&Score Panel"));
+    mnpHistory3 = newCheckCommand(tr("&History Panel"));
     for (QAction* score : {mnScore, mnpScore1, mnpScore2, mnpScore3})
         connect(score, &QAction::triggered, this, &TfrmMain::mnScoreClick);
     for (QAction* history : {mnHistory, mnpHistory1, mnpHistory2, mnpHistory3})
@@ -103,7 +103,7 @@ void TfrmMain::createMenus()
 {
     QMenuBar* bar = menuBar();
 
-    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    QMenu* game = bar->addMenu(tr("&Game"));
     game->addAction(mnNewGame);
     game->addAction(mnFirstMove);
     game->addAction(mnPass);
@@ -113,7 +113,7 @@ void TfrmMain::createMenus()
     game->addSeparator();
     game->addAction(mnExit);
 
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->addAction(mnToolbar);
     options->addAction(mnStatusbar);
     options->addAction(mnScore);
@@ -121,7 +121,7 @@ void TfrmMain::createMenus()
     options->addAction(mnCellMarks);
     options->addAction(mnLevelUp);
     options->addAction(mnLevelDown);
-    mnFieldSize = options->addMenu(QStringLiteral("Game Field Si&ze"));
+    mnFieldSize = options->addMenu(tr("Game Field Si&ze"));
     mnFieldSize->addAction(mnFieldSizeClassic);
     mnFieldSize->addAction(mnFieldSizeUp);
     mnFieldSize->addAction(mnFieldSizeDown);
@@ -132,7 +132,7 @@ void TfrmMain::createMenus()
     options->addSeparator();
     options->addAction(mnOptions);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->addAction(mnHContents);
     help->addAction(mnHRules);
     help->addAction(mnHAdvice);
@@ -142,7 +142,7 @@ void TfrmMain::createMenus()
 
 void TfrmMain::createToolBar()
 {
-    ToolBar1 = addToolBar(QStringLiteral("Toolbar"));
+    ToolBar1 = addToolBar(tr("Toolbar"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setIconSize(QSize(16, 16));

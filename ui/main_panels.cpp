@@ -94,12 +94,12 @@ void TfrmMain::createPanels()
     // The history takes what the score panel leaves and gives way to the
     // square board: its height has no minimum, so it never holds the window up.
     panHistory->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    panHistory->setToolTip(QStringLiteral("History panel"));
+    panHistory->setToolTip(tr("History panel"));
     popupOn(panHistory, HistoryPopupMenu);
     auto* historyLayout = new QVBoxLayout(panHistory);
     historyLayout->setContentsMargins(0, 0, 0, 0);
     historyLayout->setSpacing(2);
-    Label2 = new QLabel(QStringLiteral("Game move history"), panHistory);
+    Label2 = new QLabel(tr("Game move history"), panHistory);
     historyLayout->addWidget(Label2);
     memHistory = new QPlainTextEdit(panHistory);
     memHistory->setReadOnly(true);

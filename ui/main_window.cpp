@@ -18,6 +18,7 @@
 #include "ui/options_dialog.h"
 #include "ui/random_relay.h"
 #include "ui/splitter.h"
+#include "ui/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -58,14 +60,14 @@ constexpr TStatusPanel StatusPanels[] = {
 std::array<std::vector<std::string>, 4> statusPanelTexts()
 {
     std::array<std::vector<std::string>, 4> texts;
-    texts[0] = {WelcomeText,
-                YourMoveText,
-                std::string(ComputerThinkingText) + " 100%",
+    texts[0] = {translatedText("Game", WelcomeText),
+                translatedText("Game", YourMoveText),
+                translatedText("Game", ComputerThinkingText) + " 100%",
                 delayText(MaxDelay / 1000.0, QLocale::system().decimalPoint().toStdString()),
                 illegalMoveText(MaxFieldSize, MaxFieldSize),
-                GameIsOverText,
-                HintSearchText,
-                NoHintText,
+                translatedText("Game", GameIsOverText),
+                translatedText("Game", HintSearchText),
+                translatedText("Game", NoHintText),
                 hintText(MaxFieldSize, MaxFieldSize)};
     for (int side = MinFieldSize; side <= MaxFieldSize; ++side)
         texts[1].push_back(TOptions::FieldSizeText(side));
@@ -80,6 +82,8 @@ std::array<std::vector<std::string>, 4> statusPanelTexts()
 
 TfrmMain::TfrmMain(const TMainWindowSetup& setup)
 {
+    // The game flow's and the settings' texts follow the installed catalogues.
+    installGameTextTranslator();
     createActions();
     createViewActions();
     createMenus();
@@ -102,58 +106,57 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::createActions()
 {
-    mnNewGame = newCommand(QStringLiteral("&Start a New Game"), Qt::Key_F4, QStringLiteral("Start a new game"));
+    mnNewGame = newCommand(tr("&Start a New Game"), Qt::Key_F4, tr("Start a new game"));
     connect(mnNewGame, &QAction::triggered, this, &TfrmMain::NewGame);
-    mnFirstMove = newCommand(QStringLiteral("&Let the Computer Move First"), Qt::Key_F5,
-                             QStringLiteral("Let the computer move first"));
+    mnFirstMove = newCommand(tr("&Let the Computer Move First"), Qt::Key_F5, tr("Let the computer move first"));
     connect(mnFirstMove, &QAction::triggered, this, &TfrmMain::mnFirstMoveClick);
-    mnPass = newCommand(QStringLiteral("&Pass on the Move"), Qt::Key_F6, QStringLiteral("Pass on the move"));
+    mnPass = newCommand(tr("&Pass on the Move"), Qt::Key_F6, tr("Pass on the move"));
     connect(mnPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
     // The board's pop-up item shows the same key; the shortcut itself belongs to mnPass.
-    mnpPass = newCommand(QStringLiteral("&Pass On the Move\tF6"));
+    mnpPass = newCommand(tr("&Pass On the Move\tF6"));
     connect(mnpPass, &QAction::triggered, this, &TfrmMain::mnPassClick);
     // Both take-back commands wait for something to take back or replay.
-    mnUndo = newCommand(QStringLiteral("&Undo Move"), Qt::CTRL | Qt::Key_Z, QStringLiteral("Take back your last move"));
+    mnUndo = newCommand(tr("&Undo Move"), Qt::CTRL | Qt::Key_Z, tr("Take back your last move"));
     connect(mnUndo, &QAction::triggered, this, &TfrmMain::mnUndoClick);
-    mnRedo = newCommand(QStringLiteral("&Redo Move"), {}, QStringLiteral("Play the taken-back move again"));
+    mnRedo = newCommand(tr("&Redo Move"), {}, tr("Play the taken-back move again"));
     mnRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(mnRedo, &QAction::triggered, this, &TfrmMain::mnRedoClick);
     mnUndo->setEnabled(false);
     mnRedo->setEnabled(false);
-    mnHint = newCommand(QStringLiteral("&Hint"), Qt::Key_H, QStringLiteral("Show a good move"));
+    mnHint = newCommand(tr("&Hint"), Qt::Key_H, tr("Show a good move"));
     connect(mnHint, &QAction::triggered, this, &TfrmMain::mnHintClick);
 
-    mnLevelUp = newCommand(QStringLiteral("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp,
-                           QStringLiteral("Increase complexity level"));
+    mnLevelUp =
+        newCommand(tr("&Increase Complexity Level"), Qt::CTRL | Qt::Key_PageUp, tr("Increase complexity level"));
     connect(mnLevelUp, &QAction::triggered, this, &TfrmMain::IncreaseLevel);
-    mnLevelDown = newCommand(QStringLiteral("&Decrease Complexity Level"), Qt::CTRL | Qt::Key_PageDown,
-                             QStringLiteral("Decrease complexity level"));
+    mnLevelDown =
+        newCommand(tr("&Decrease Complexity Level"), Qt::CTRL | Qt::Key_PageDown, tr("Decrease complexity level"));
     connect(mnLevelDown, &QAction::triggered, this, &TfrmMain::DecreaseLevel);
 
-    mnFieldSizeClassic = newCommand(QStringLiteral("Set &Classical Game Field Size (8x8)"));
+    mnFieldSizeClassic = newCommand(tr("Set &Classical Game Field Size (8x8)"));
     connect(mnFieldSizeClassic, &QAction::triggered, this, &TfrmMain::mnFieldSizeClassicClick);
-    mnFieldSizeUp = newCommand(QStringLiteral("&Increase Game Field Size"));
+    mnFieldSizeUp = newCommand(tr("&Increase Game Field Size"));
     connect(mnFieldSizeUp, &QAction::triggered, this, &TfrmMain::mnFieldSizeUpClick);
-    mnFieldSizeDown = newCommand(QStringLiteral("&Decrease Game Field Size"));
+    mnFieldSizeDown = newCommand(tr("&Decrease Game Field Size"));
     connect(mnFieldSizeDown, &QAction::triggered, this, &TfrmMain::mnFieldSizeDownClick);
 
-    mnMoveHint = newCommand(QStringLiteral("Show Possible &Moves"), Qt::Key_F7, QStringLiteral("Show possible moves"));
+    mnMoveHint = newCommand(tr("Show Possible &Moves"), Qt::Key_F7, tr("Show possible moves"));
     mnMoveHint->setCheckable(true);
     connect(mnMoveHint, &QAction::triggered, this, &TfrmMain::ChangeMoveHint);
-    mnSound = newCommand(QStringLiteral("&Sound"), Qt::Key_F8);
+    mnSound = newCommand(tr("&Sound"), Qt::Key_F8);
     mnSound->setCheckable(true);
     connect(mnSound, &QAction::triggered, this, &TfrmMain::ChangeSound);
 
-    mnpCopyHistory = newCommand(QStringLiteral("Copy History to Clipboard"));
+    mnpCopyHistory = newCommand(tr("Copy History to Clipboard"));
     connect(mnpCopyHistory, &QAction::triggered, this, &TfrmMain::mnpCopyHistoryClick);
-    mnpSaveHistory = newCommand(QStringLiteral("Save History to File"));
+    mnpSaveHistory = newCommand(tr("Save History to File"));
     connect(mnpSaveHistory, &QAction::triggered, this, &TfrmMain::mnpSaveHistoryClick);
 }
 
 void TfrmMain::createStatusBar()
 {
     QStatusBar* bar = statusBar();
-    bar->setToolTip(QStringLiteral("Status bar: Comment; Game field size; Score; Level"));
+    bar->setToolTip(tr("Status bar: Comment; Game field size; Score; Level"));
     for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
         auto* panel = new QLabel(bar);
         panel->setFixedWidth(StatusPanels[i].Width);
@@ -162,7 +165,7 @@ void TfrmMain::createStatusBar()
         bar->addWidget(panel);
         m_statusPanels[i] = panel;
     }
-    m_statusPanels[0]->setText(WelcomeText);
+    m_statusPanels[0]->setText(gameText(WelcomeText));
 }
 
 void TfrmMain::fitStatusPanels()
@@ -246,7 +249,12 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     m_reversi->OnSizeChanged = [this] { NewGame(); };
     m_reversi->OnProcessMessages = [this] { processPendingMessages(); };
     m_reversi->OnProgress = [this](const std::string& text) {
-        SetStatusText(text);
+        // The engine words its progress "Computer is thinking... N%" in
+        // English; the window puts its own words before the figure.
+        const std::string_view english = ComputerThinkingText;
+        SetStatusText(text.compare(0, english.size(), english) == 0
+                          ? translatedText("Game", ComputerThinkingText) + text.substr(english.size())
+                          : text);
         statusBar()->repaint();
     };
     m_reversi->StopFlag = &StopRequested;
@@ -313,5 +321,5 @@ void TfrmMain::MoveHintChanged(bool Value)
 void TfrmMain::SoundChanged(bool Value)
 {
     mnSound->setChecked(Value);
-    mnSound->setToolTip(QString::fromLatin1(soundHintText(Value)));
+    mnSound->setToolTip(settingsText(soundHintText(Value)));
 }

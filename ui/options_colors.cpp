@@ -83,9 +83,9 @@ void TfrmOptions::chkLightClick()
     const int depth = m_main.GetColourDepth();
     if (chkLight->isChecked() && depth < 16)
         m_main.MessageBoxes().ShowMessage(
-            QStringLiteral("Lighting effects work well only with 16-bit (or more) color mode. Now you have %1-bit "
-                           "mode. To see true effects set a larger color mode (if your system supports it) and "
-                           "restart the program.")
+            tr("Lighting effects work well only with 16-bit (or more) color mode. Now you have %1-bit "
+               "mode. To see true effects set a larger color mode (if your system supports it) and "
+               "restart the program.")
                 .arg(depth));
     RepaintSample();
 }

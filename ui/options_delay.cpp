@@ -57,7 +57,7 @@ void TfrmOptions::edtDelayExit()
     if (const std::optional<int> ms = delayFromText(text, decimalSeparator()))
         SetDelay(*ms);
     else
-        m_main.MessageBoxes().ShowMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        m_main.MessageBoxes().ShowMessage(tr("'%1' is not a valid floating point value").arg(text));
 }
 
 bool TfrmOptions::TakeTypedDelay()

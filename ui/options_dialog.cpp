@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,13 +40,13 @@ TfrmOptions::TfrmOptions(TfrmMain& frmMain)
                             Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
       m_main(frmMain)
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), DialogFontPixels));
     setModal(false);
     setFixedSize(ClientWidth, ClientHeight);
     HelpViewer = [this](int Context) { m_main.OpenHelp(Context); };
-    OpenDialog.Filter = QStringLiteral(
-        "Sound files (*.wav and *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|MIDI files (*.mid)|*.mid|All files|*.*");
+    OpenDialog.Filter =
+        tr("Sound files (*.wav and *.mid)|*.wav;*.mid|Wave files (*.wav)|*.wav|MIDI files (*.mid)|*.mid|All files|*.*");
 
     createPageControl();
     createButtons();
@@ -92,13 +93,13 @@ void TfrmOptions::FormCreate()
     // 4. One row per sound event, unticked and without a file.
     for (int event = 0; event < SoundEventCount; ++event) {
         auto* row = new QTreeWidgetItem(lstSounds);
-        row->setText(0, QString::fromLatin1(SoundEvents[std::size_t(event)].DialogName));
+        row->setText(0, QCoreApplication::translate("Settings", SoundEvents[std::size_t(event)].DialogName));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);
     }
     // 5. The colour items, the first selected.
     for (const TColorItemInfo& item : ColorItems)
-        cmbItem->addItem(QString::fromLatin1(item.DialogName));
+        cmbItem->addItem(QCoreApplication::translate("Settings", item.DialogName));
     cmbItem->setCurrentIndex(0);
     // 6. The help topics.
     setHelpTopics();
@@ -160,16 +161,15 @@ void TfrmOptions::btnHelpClick()
 void TfrmOptions::FieldSizeBarChange()
 {
     const int side = FieldSizeBar->Position();
-    QString text = QStringLiteral("Game field size: ") + QString::fromStdString(TOptions::FieldSizeText(side));
-    if (side == ClassicFieldSize)
-        text += QStringLiteral(" (classic)");
-    lblSize->setText(text);
+    const QString size = QString::fromStdString(TOptions::FieldSizeText(side));
+    lblSize->setText(side == ClassicFieldSize ? tr("Game field size: %1 (classic)").arg(size)
+                                              : tr("Game field size: %1").arg(size));
 }
 
 void TfrmOptions::LevelBarChange()
 {
-    lblLevel->setText(QStringLiteral("Complexity level: ") +
-                      QString::fromStdString(TOptions::LevelText(LevelBar->Position())));
+    lblLevel->setText(
+        tr("Complexity level: %1").arg(QString::fromStdString(TOptions::LevelText(LevelBar->Position()))));
 }
 
 void TfrmOptions::FillFromSettings()

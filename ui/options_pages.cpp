@@ -88,10 +88,10 @@ void TfrmOptions::createPageControl()
     FieldTabSheet = createFieldPage();
     ViewTabSheet = createViewPage();
     SoundTabSheet = createSoundPage();
-    PageControl1->addTab(LogicTabSheet, QStringLiteral("Logic"));
-    PageControl1->addTab(FieldTabSheet, QStringLiteral("Game field"));
-    PageControl1->addTab(ViewTabSheet, QStringLiteral("View"));
-    PageControl1->addTab(SoundTabSheet, QStringLiteral("Sound"));
+    PageControl1->addTab(LogicTabSheet, tr("Logic"));
+    PageControl1->addTab(FieldTabSheet, tr("Game field"));
+    PageControl1->addTab(ViewTabSheet, tr("View"));
+    PageControl1->addTab(SoundTabSheet, tr("Sound"));
 }
 
 void TfrmOptions::createButtons()
@@ -102,11 +102,11 @@ void TfrmOptions::createButtons()
     const auto button = [this, row](const QString& caption, void (TfrmOptions::*handler)()) {
         return addButton(this, this, row, caption, handler);
     };
-    btnOK = button(QStringLiteral("OK"), &TfrmOptions::btnOKClick);
-    btnRestore = button(QStringLiteral("&Restore"), &TfrmOptions::btnRestoreClick);
-    btnCancel = button(QStringLiteral("Cancel"), &TfrmOptions::btnCancelClick);
-    btnApply = button(QStringLiteral("&Apply"), &TfrmOptions::btnApplyClick);
-    btnHelp = button(QStringLiteral("&Help"), &TfrmOptions::btnHelpClick);
+    btnOK = button(tr("OK"), &TfrmOptions::btnOKClick);
+    btnRestore = button(tr("&Restore"), &TfrmOptions::btnRestoreClick);
+    btnCancel = button(tr("Cancel"), &TfrmOptions::btnCancelClick);
+    btnApply = button(tr("&Apply"), &TfrmOptions::btnApplyClick);
+    btnHelp = button(tr("&Help"), &TfrmOptions::btnHelpClick);
     btnOK->setDefault(true);
     static_cast<QBoxLayout*>(layout())->addLayout(row);
 }
@@ -119,15 +119,15 @@ QWidget* TfrmOptions::createLogicPage()
     grid->setSpacing(6);
 
     // 1. Field size, top left.
-    grpFieldsize = new QGroupBox(QStringLiteral("&Field size"), page);
+    grpFieldsize = new QGroupBox(tr("&Field size"), page);
     FieldSizeBar = new TTrackBar(MinBarFieldSize, MaxFieldSize, 2, 2, 2, grpFieldsize);
     FieldSizeBar->OnChange([this] { FieldSizeBarChange(); });
     lblSize = centredLabel(grpFieldsize);
-    barLayout(grpFieldsize, QStringLiteral("Less"), FieldSizeBar, QStringLiteral("Larger"), lblSize);
+    barLayout(grpFieldsize, tr("Less"), FieldSizeBar, tr("Larger"), lblSize);
     grid->addWidget(grpFieldsize, 0, 0);
 
     // 2. Initial position, top right: each radio button beside its thumbnail.
-    grpInitpos = new QGroupBox(QStringLiteral("&Initial position"), page);
+    grpInitpos = new QGroupBox(tr("&Initial position"), page);
     auto* pair = new QHBoxLayout(grpInitpos);
     pair->setContentsMargins(6, 2, 6, 4);
     const auto thumbnail = [this, pair](QRadioButton*& radio, TOptionsPaintBox*& box, const QString& name, int variant,
@@ -140,23 +140,23 @@ QWidget* TfrmOptions::createLogicPage()
         pair->addWidget(radio);
         pair->addWidget(box);
     };
-    thumbnail(rbtnInitPos1, pbInitPos1, QStringLiteral("First initial position"), 1, &TfrmOptions::pbInitPos1Click);
+    thumbnail(rbtnInitPos1, pbInitPos1, tr("First initial position"), 1, &TfrmOptions::pbInitPos1Click);
     pair->addSpacing(10);
-    thumbnail(rbtnInitPos2, pbInitPos2, QStringLiteral("Second initial position"), 2, &TfrmOptions::pbInitPos2Click);
+    thumbnail(rbtnInitPos2, pbInitPos2, tr("Second initial position"), 2, &TfrmOptions::pbInitPos2Click);
     grid->addWidget(grpInitpos, 0, 1);
 
     // 3. Complexity level, across the page.
-    grpLevel = new QGroupBox(QStringLiteral("&Complexity level"), page);
+    grpLevel = new QGroupBox(tr("&Complexity level"), page);
     LevelBar = new TTrackBar(MinLevel, MaxLevel, 1, 2, 1, grpLevel);
     LevelBar->OnChange([this] { LevelBarChange(); });
     lblLevel = centredLabel(grpLevel);
-    barLayout(grpLevel, QStringLiteral("Easy"), LevelBar, QStringLiteral("Complex"), lblLevel);
+    barLayout(grpLevel, tr("Easy"), LevelBar, tr("Complex"), lblLevel);
     grid->addWidget(grpLevel, 1, 0, 1, 2);
 
     // 4. The thinking time with its spin button.
     auto* delay = new QHBoxLayout;
     delay->setSpacing(4);
-    auto* caption = new QLabel(QStringLiteral("&Minimal thinking time for computer (seconds):"), page);
+    auto* caption = new QLabel(tr("&Minimal thinking time for computer (seconds):"), page);
     edtDelay = new QLineEdit(page);
     edtDelay->setFixedWidth(48);
     edtDelay->installEventFilter(this);
@@ -190,7 +190,7 @@ QWidget* TfrmOptions::createFieldPage()
     columns->setSpacing(8);
 
     // 1. The sample with its two hints.
-    auto* sample = new QGroupBox(QStringLiteral("Sample"), page);
+    auto* sample = new QGroupBox(tr("Sample"), page);
     auto* sampleColumn = new QVBoxLayout(sample);
     sampleColumn->setContentsMargins(6, 2, 6, 4);
     sampleColumn->setSpacing(2);
@@ -199,9 +199,9 @@ QWidget* TfrmOptions::createFieldPage()
     pbSample->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { pbSampleMouseDown(X, Y); };
     pbSample->OnDblClick = [this] { ChangeItemColor(); };
     sampleColumn->addWidget(pbSample, 0, Qt::AlignHCenter);
-    for (const char* hint : {"To select an item click it", "To change item color double click it"}) {
+    for (const QString& hint : {tr("To select an item click it"), tr("To change item color double click it")}) {
         QLabel* label = centredLabel(sample);
-        label->setText(QString::fromLatin1(hint));
+        label->setText(hint);
         sampleColumn->addWidget(label);
     }
     sampleColumn->addStretch(1);
@@ -211,7 +211,7 @@ QWidget* TfrmOptions::createFieldPage()
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
     auto* itemRow = new QHBoxLayout;
-    auto* itemCaption = new QLabel(QStringLiteral("&Item:"), page);
+    auto* itemCaption = new QLabel(tr("&Item:"), page);
     cmbItem = new QComboBox(page);
     itemCaption->setBuddy(cmbItem);
     connect(cmbItem, &QComboBox::activated, this, &TfrmOptions::ShowItemColor);
@@ -229,32 +229,32 @@ QWidget* TfrmOptions::createFieldPage()
     ColorShape->OnPaint = [this](QPainter& painter) { ColorShapePaint(painter); };
     ColorShape->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ChangeItemColor(); };
     swatchLayout->addWidget(ColorShape);
-    btnChangeColor = new QPushButton(QStringLiteral("&Change item color"), page);
+    btnChangeColor = new QPushButton(tr("&Change item color"), page);
     connect(btnChangeColor, &QPushButton::clicked, this, &TfrmOptions::ChangeItemColor);
     colorRow->addWidget(panColorShape);
     colorRow->addWidget(btnChangeColor, 1);
     right->addLayout(colorRow);
-    btnSwapColors = new QPushButton(QStringLiteral("&Swap pieces colors"), page);
+    btnSwapColors = new QPushButton(tr("&Swap pieces colors"), page);
     connect(btnSwapColors, &QPushButton::clicked, this, &TfrmOptions::btnSwapColorsClick);
     right->addWidget(btnSwapColors);
 
     // 3. The drawing options: every change of state runs the box's handler.
     right->addSpacing(3);
-    chkCellMarks = new QCheckBox(QStringLiteral("Cell &marks"), page);
+    chkCellMarks = new QCheckBox(tr("Cell &marks"), page);
     connect(chkCellMarks, &QCheckBox::toggled, this, &TfrmOptions::RepaintSample);
-    chkLight = new QCheckBox(QStringLiteral("&Lighting effects"), page);
+    chkLight = new QCheckBox(tr("&Lighting effects"), page);
     connect(chkLight, &QCheckBox::toggled, this, &TfrmOptions::chkLightClick);
-    chkGrid = new QCheckBox(QStringLiteral("Game field &grid"), page);
+    chkGrid = new QCheckBox(tr("Game field &grid"), page);
     connect(chkGrid, &QCheckBox::toggled, this, &TfrmOptions::RepaintSample);
-    chkSquare = new QCheckBox(QStringLiteral("Always &quadrate the game field"), page);
+    chkSquare = new QCheckBox(tr("Always &quadrate the game field"), page);
     for (QCheckBox* box : {chkCellMarks, chkLight, chkGrid, chkSquare})
         right->addWidget(box);
     right->addSpacing(3);
 
     // 4. The default schemes.
-    btnDefault8bit = new QPushButton(QStringLiteral("Default &8-bit color scheme"), page);
+    btnDefault8bit = new QPushButton(tr("Default &8-bit color scheme"), page);
     connect(btnDefault8bit, &QPushButton::clicked, this, [this] { SetDefaultScheme(8); });
-    btnDefault16bit = new QPushButton(QStringLiteral("Default 1&6-bit color scheme"), page);
+    btnDefault16bit = new QPushButton(tr("Default 1&6-bit color scheme"), page);
     connect(btnDefault16bit, &QPushButton::clicked, this, [this] { SetDefaultScheme(16); });
     right->addWidget(btnDefault8bit);
     right->addWidget(btnDefault16bit);
@@ -269,21 +269,21 @@ QWidget* TfrmOptions::createViewPage()
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(5);
-    const auto box = [page, column](const char* caption) {
-        auto* check = new QCheckBox(QString::fromLatin1(caption), page);
+    const auto box = [page, column](const QString& caption) {
+        auto* check = new QCheckBox(caption, page);
         column->addWidget(check);
         return check;
     };
-    chkToolBar = box("&Toolbar (recommended)");
-    chkToolTips = box("Pop-up h&ints (recommended)");
-    chkFlatButtons = box("Pop-up &borders on tool bar buttons");
-    chkStatusBar = box("&Status bar (recommended)");
-    chkScorePanel = box("S&core panel");
-    chkHistoryPanel = box("Hist&ory panel");
-    chkButtonPanel = box("&New game button on Score panel");
-    chkMoveHint = box("Show possible &moves (recommended for beginners)");
-    chkShowLastMove = box("Mark the computer's &last move");
-    chkAnimateMoves = box("Animate &flipping pieces");
+    chkToolBar = box(tr("&Toolbar (recommended)"));
+    chkToolTips = box(tr("Pop-up h&ints (recommended)"));
+    chkFlatButtons = box(tr("Pop-up &borders on tool bar buttons"));
+    chkStatusBar = box(tr("&Status bar (recommended)"));
+    chkScorePanel = box(tr("S&core panel"));
+    chkHistoryPanel = box(tr("Hist&ory panel"));
+    chkButtonPanel = box(tr("&New game button on Score panel"));
+    chkMoveHint = box(tr("Show possible &moves (recommended for beginners)"));
+    chkShowLastMove = box(tr("Mark the computer's &last move"));
+    chkAnimateMoves = box(tr("Animate &flipping pieces"));
     column->addStretch(1);
     return page;
 }
@@ -298,7 +298,7 @@ QWidget* TfrmOptions::createSoundPage()
     // 1. One row per event, with its on/off box.
     lstSounds = new QTreeWidget(page);
     lstSounds->setColumnCount(2);
-    lstSounds->setHeaderLabels({QStringLiteral("Event"), QStringLiteral("File")});
+    lstSounds->setHeaderLabels({tr("Event"), tr("File")});
     lstSounds->setColumnWidth(0, 140);
     lstSounds->setColumnWidth(1, 280);
     lstSounds->setRootIsDecorated(false);
@@ -312,16 +312,16 @@ QWidget* TfrmOptions::createSoundPage()
     // 2. The switch and the three buttons.
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    chkSound = new QCheckBox(QStringLiteral("&Play sounds"), page);
+    chkSound = new QCheckBox(tr("&Play sounds"), page);
     connect(chkSound, &QCheckBox::toggled, this, &TfrmOptions::UpdateSoundControls);
     row->addWidget(chkSound);
     row->addStretch(1);
     const auto button = [this, page, row](const QString& caption, void (TfrmOptions::*handler)()) {
         return addButton(this, page, row, caption, handler);
     };
-    btnBrowse = button(QStringLiteral("&Browse"), &TfrmOptions::btnBrowseClick);
-    btnTest = button(QStringLiteral("&Test"), &TfrmOptions::btnTestClick);
-    btnStop = button(QStringLiteral("&Stop"), &TfrmOptions::btnStopClick);
+    btnBrowse = button(tr("&Browse"), &TfrmOptions::btnBrowseClick);
+    btnTest = button(tr("&Test"), &TfrmOptions::btnTestClick);
+    btnStop = button(tr("&Stop"), &TfrmOptions::btnStopClick);
     btnStop->setEnabled(false);
     column->addLayout(row);
     return page;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString NoEventSelected = QStringLiteral("Select an event in the Event column first");
+const char* const NoEventSelected = QT_TRANSLATE_NOOP("TfrmOptions", "Select an event in the Event column first");
 
 }  // namespace
 
@@ -51,11 +51,11 @@ void TfrmOptions::Browse(bool FromButton)
     QTreeWidgetItem* row = SelectedSoundRow();
     if (!row) {
         if (FromButton)
-            m_main.MessageBoxes().ShowMessage(NoEventSelected);
+            m_main.MessageBoxes().ShowMessage(tr(NoEventSelected));
         return;
     }
     // 2. The title, and the row's file preset by the file-name rule.
-    OpenDialog.Title = QStringLiteral("Opening sound file for %1 event").arg(row->text(0));
+    OpenDialog.Title = tr("Opening sound file for %1 event").arg(row->text(0));
     OpenDialog.FileName = QString::fromStdString(soundFileFullName(row->text(1).toStdString(), m_main.ExeFolder()));
     // 3. A cancelled dialog changes nothing.
     if (!OpenDialog.Execute(this))
@@ -74,7 +74,7 @@ void TfrmOptions::btnTestClick()
     // 1. An event must be chosen.
     const QTreeWidgetItem* row = SelectedSoundRow();
     if (!row) {
-        m_main.MessageBoxes().ShowMessage(NoEventSelected);
+        m_main.MessageBoxes().ShowMessage(tr(NoEventSelected));
         return;
     }
     // 2. Stop becomes usable until the playback ends.

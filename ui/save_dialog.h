@@ -2,6 +2,7 @@
 // The save dialog of the history: a file dialog with a default extension and
 // filters, asked for a file name. Tests put a script in place of the user.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,8 @@ class QWidget;
 class TSaveDialog {
 public:
     QString DefaultExt = QStringLiteral("txt");
-    QStringList Filters = {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")};
+    QStringList Filters = {QCoreApplication::translate("TSaveDialog", "Text files (*.txt)"),
+                           QCoreApplication::translate("TSaveDialog", "All files (*)")};
     QString FileName;  // the chosen file after a confirmed Execute
 
     // Stands in for the user when set: fills FileName and confirms or cancels.

@@ -74,12 +74,12 @@ QWidget* TfrmMain::createScorePanel(QWidget* parent)
     panScore = panel;
     panel->DesignSize = QSize(200, 225);
     panScore->setMinimumSize(200, 200);
-    panScore->setToolTip(QStringLiteral("Score panel"));
+    panScore->setToolTip(tr("Score panel"));
     auto* layout = new QVBoxLayout(panScore);
     layout->setContentsMargins(ScoreBorder, ScoreBorder, ScoreBorder, ScoreBorder);
     layout->setSpacing(0);
 
-    Label1 = comicLabel(QStringLiteral("Score"), 32, false, panScore);
+    Label1 = comicLabel(tr("Score"), 32, false, panScore);
     Label1->setFixedHeight(ScoreLabelHeight);
     layout->addWidget(Label1);
 
@@ -94,17 +94,17 @@ QWidget* TfrmMain::createScorePanel(QWidget* parent)
     lblColon = comicLabel(QStringLiteral(":"), 32, false, panNumbers);
     lblColon->adjustSize();
     lblPlayer2 = comicLabel(QStringLiteral("0"), 32, true, panNumbers);
-    lblPlayer1Name = comicLabel(QStringLiteral("Computer"), 19, false, panNumbers);
-    lblPlayer2Name = comicLabel(QStringLiteral("You"), 19, false, panNumbers);
+    lblPlayer1Name = comicLabel(tr("Computer"), 19, false, panNumbers);
+    lblPlayer2Name = comicLabel(tr("You"), 19, false, panNumbers);
     numbers->OnResize = [this] { panNumbersResize(); };
     layout->addWidget(panNumbers);
 
     auto* buttons = new TPanel(panScore);
     panButtons = buttons;
     panButtons->setFixedHeight(ButtonsHeight);
-    btnNewGame = new QPushButton(newGameIcon(), QStringLiteral("New Game"), panButtons);
+    btnNewGame = new QPushButton(newGameIcon(), tr("New Game"), panButtons);
     btnNewGame->setGeometry(NewGameLeft, 0, 145, NewGameHeight);
-    btnNewGame->setToolTip(QStringLiteral("Press this button to start a new game"));
+    btnNewGame->setToolTip(tr("Press this button to start a new game"));
     btnNewGame->setFocusPolicy(Qt::NoFocus);
     connect(btnNewGame, &QPushButton::clicked, this, &TfrmMain::btnNewGameClick);
     buttons->OnResize = [this] { panButtonsResize(); };
@@ -115,7 +115,7 @@ QWidget* TfrmMain::createScorePanel(QWidget* parent)
     pbLeftSmile->setGeometry(10, 10, 35, 27);
     SpeedButton1 = new QToolButton(panScore);
     SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setToolTip(QStringLiteral("Smile with me"));
+    SpeedButton1->setToolTip(tr("Smile with me"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setGeometry(181, 9, 10, 10);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { AnimateSmile(pbLeftSmile); });

@@ -17,6 +17,9 @@ if ! xvfb-run -a -s "$screen" true >/dev/null 2>&1; then
 fi
 # Sanitizer builds: leaks of the system libraries behind the X platform are not ours.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The game in English, whatever language the machine runs in.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C LANG=C
 # The window manager's own messages (no menu file) are not the test's.
 QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "$screen" \
   bash -c 'openbox --sm-disable >/dev/null 2>&1 & exec "$0"' "$test_program"

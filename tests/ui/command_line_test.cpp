@@ -1,10 +1,13 @@
-// The command line: the game's own options read in order, and the real
-// program taking Qt's standard options before it reads its own.
+// The command line: the game's own options read in order, the real program
+// taking Qt's standard options before it reads its own, and its texts in the
+// language the environment names.
 
 #include "ui/command_line.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -47,10 +50,21 @@ struct TRun {
     QString Errors;
 };
 
-TRun runGame(const QStringList& arguments, const QProcessEnvironment& environment)
+// The environment with LANG alone choosing the language.
+QProcessEnvironment inLanguage(QProcessEnvironment environment, const QString& language)
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), language);
+    return environment;
+}
+
+// The program in the language LANG gives, English unless a test says otherwise.
+TRun runGame(const QStringList& arguments, const QProcessEnvironment& environment,
+             const QString& language = QStringLiteral("C"))
 {
     QProcess game;
-    game.setProcessEnvironment(environment);
+    game.setProcessEnvironment(inLanguage(environment, language));
     game.start(QStringLiteral(REVERSI_EXE), arguments);
     EXPECT_TRUE(game.waitForFinished(30000)) << arguments.join(' ').toStdString();
     return {game.exitCode(), QString::fromLocal8Bit(game.readAllStandardOutput()),
@@ -105,6 +119,33 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplay)
     const TRun help = runGame({"--help"}, environment);
     EXPECT_EQ(help.ExitCode, 0) << help.Errors.toStdString();
     EXPECT_EQ(help.Output.toStdString(), CommandLineUsage);
+}
+
+// LANG chooses the language and LANGUAGE, where set, comes before it; a
+// language without a catalogue leaves the text English.
+TEST(CommandLine, HelpIsPrintedInTheLanguageOfTheLocale)
+{
+    const auto usageIn = [](const char* language) {
+        QTranslator catalogue;
+        EXPECT_TRUE(catalogue.load(QLocale(QString::fromLatin1(language)), QStringLiteral("velmo-reversi"),
+                                   QStringLiteral("_"), QStringLiteral(REVERSI_TRANSLATIONS_DIR)));
+        return catalogue.translate("CommandLine", CommandLineUsage);
+    };
+    const QString german = usageIn("de");
+    EXPECT_TRUE(german.startsWith("Aufruf: reversi [--ini DATEI]\n")) << german.toStdString();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    EXPECT_EQ(runGame({"--help"}, environment, QStringLiteral("de_DE.UTF-8")).Output, german);
+
+    QProcessEnvironment withLanguage = inLanguage(environment, QStringLiteral("de_DE.UTF-8"));
+    withLanguage.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
+    QProcess game;
+    game.setProcessEnvironment(withLanguage);
+    game.start(QStringLiteral(REVERSI_EXE), {"--help"});
+    ASSERT_TRUE(game.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(game.readAllStandardOutput()), usageIn("ru"));
+
+    EXPECT_EQ(runGame({"--help"}, environment, QStringLiteral("pt_BR.UTF-8")).Output.toStdString(), CommandLineUsage);
 }
 
 }  // namespace
