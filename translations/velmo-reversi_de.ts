@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: reversi [--ini FILE]
@@ -189,6 +200,42 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
     <message>
         <source>%1 is the minimal game field size. It cannot be decreased any more.</source>
         <translation>%1 ist die kleinste Spielfeldgröße. Das Spielfeld lässt sich nicht weiter verkleinern.</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Sie: %1</translation>
+    </message>
+    <message>
+        <source>%1, empty, a legal move</source>
+        <translation>%1, leer, ein möglicher Zug</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, the computer&apos;s piece</source>
+        <translation>%1, Stein des Computers</translation>
+    </message>
+    <message>
+        <source>%1, your piece</source>
+        <translation>%1, Ihr Stein</translation>
+    </message>
+    <message>
+        <source>Computer: pass</source>
+        <translation>Computer: passt</translation>
+    </message>
+    <message>
+        <source>You: pass</source>
+        <translation>Sie: passen</translation>
+    </message>
+    <message>
+        <source>Game over. %1, %2.</source>
+        <translation>Partie zu Ende. %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +428,10 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
     </message>
 </context>
 <context>
@@ -645,6 +696,18 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
         <source>Smile with me</source>
         <translation>Lächle mit mir</translation>
     </message>
+    <message>
+        <source>Game field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Score chart</source>
+        <translation>Punkteanzeige</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Gesicht</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -871,6 +934,14 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
     <message>
         <source>Opening sound file for %1 event</source>
         <translation>Tondatei für das Ereignis „%1“ öffnen</translation>
+    </message>
+    <message>
+        <source>Longer thinking time</source>
+        <translation>Längere Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>Shorter thinking time</source>
+        <translation>Kürzere Bedenkzeit</translation>
     </message>
 </context>
 </TS>

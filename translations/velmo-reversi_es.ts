@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra de desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra de desplazamiento horizontal</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: reversi [--ini FILE]
@@ -189,6 +200,42 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
     <message>
         <source>%1 is the minimal game field size. It cannot be decreased any more.</source>
         <translation>%1 es el tamaño mínimo del tablero. No se puede reducir más.</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Ordenador: %1</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Tú: %1</translation>
+    </message>
+    <message>
+        <source>%1, empty, a legal move</source>
+        <translation>%1, vacía, jugada posible</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>%1, the computer&apos;s piece</source>
+        <translation>%1, ficha del ordenador</translation>
+    </message>
+    <message>
+        <source>%1, your piece</source>
+        <translation>%1, tu ficha</translation>
+    </message>
+    <message>
+        <source>Computer: pass</source>
+        <translation>Ordenador: pasa</translation>
+    </message>
+    <message>
+        <source>You: pass</source>
+        <translation>Tú: pasas</translation>
+    </message>
+    <message>
+        <source>Game over. %1, %2.</source>
+        <translation>Partida terminada. %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +428,10 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
     <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icono del programa</translation>
     </message>
 </context>
 <context>
@@ -645,6 +696,18 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
         <source>Smile with me</source>
         <translation>Sonríe conmigo</translation>
     </message>
+    <message>
+        <source>Game field</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Score chart</source>
+        <translation>Gráfico de puntuación</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -871,6 +934,14 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
     <message>
         <source>Opening sound file for %1 event</source>
         <translation>Abrir el archivo de sonido para el evento «%1»</translation>
+    </message>
+    <message>
+        <source>Longer thinking time</source>
+        <translation>Más tiempo de reflexión</translation>
+    </message>
+    <message>
+        <source>Shorter thinking time</source>
+        <translation>Menos tiempo de reflexión</translation>
     </message>
 </context>
 </TS>

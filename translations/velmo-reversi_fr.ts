@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barre de défilement verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: reversi [--ini FILE]
@@ -189,6 +200,42 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
     <message>
         <source>%1 is the minimal game field size. It cannot be decreased any more.</source>
         <translation>%1 est la plus petite taille de plateau. Il ne peut plus être réduit.</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Vous&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, empty, a legal move</source>
+        <translation>%1, vide, coup possible</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, the computer&apos;s piece</source>
+        <translation>%1, pion de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>%1, your piece</source>
+        <translation>%1, votre pion</translation>
+    </message>
+    <message>
+        <source>Computer: pass</source>
+        <translation>Ordinateur&#xa0;: passe</translation>
+    </message>
+    <message>
+        <source>You: pass</source>
+        <translation>Vous&#xa0;: passez</translation>
+    </message>
+    <message>
+        <source>Game over. %1, %2.</source>
+        <translation>Partie terminée. %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +428,10 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
     </message>
 </context>
 <context>
@@ -645,6 +696,18 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
         <source>Smile with me</source>
         <translation>Souris avec moi</translation>
     </message>
+    <message>
+        <source>Game field</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Score chart</source>
+        <translation>Graphique du score</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Visage</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -871,6 +934,14 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
     <message>
         <source>Opening sound file for %1 event</source>
         <translation>Ouverture du fichier son pour l&apos;événement «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Longer thinking time</source>
+        <translation>Temps de réflexion plus long</translation>
+    </message>
+    <message>
+        <source>Shorter thinking time</source>
+        <translation>Temps de réflexion plus court</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Вертикальная полоса прокрутки</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Горизонтальная полоса прокрутки</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: reversi [--ini FILE]
@@ -189,6 +200,42 @@ Velmo Reversi, логическая игра: играйте в реверси �
     <message>
         <source>%1 is the minimal game field size. It cannot be decreased any more.</source>
         <translation>%1 — минимальный размер поля. Меньше его уменьшить нельзя.</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Компьютер: %1</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Вы: %1</translation>
+    </message>
+    <message>
+        <source>%1, empty, a legal move</source>
+        <translation>%1, пусто, возможный ход</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, пусто</translation>
+    </message>
+    <message>
+        <source>%1, the computer&apos;s piece</source>
+        <translation>%1, фишка компьютера</translation>
+    </message>
+    <message>
+        <source>%1, your piece</source>
+        <translation>%1, ваша фишка</translation>
+    </message>
+    <message>
+        <source>Computer: pass</source>
+        <translation>Компьютер: пас</translation>
+    </message>
+    <message>
+        <source>You: pass</source>
+        <translation>Вы: пас</translation>
+    </message>
+    <message>
+        <source>Game over. %1, %2.</source>
+        <translation>Игра окончена. %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +428,10 @@ Velmo Reversi, логическая игра: играйте в реверси �
     <message>
         <source>Version %1</source>
         <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Значок программы</translation>
     </message>
 </context>
 <context>
@@ -645,6 +696,18 @@ Velmo Reversi, логическая игра: играйте в реверси �
         <source>Smile with me</source>
         <translation>Улыбнись вместе со мной</translation>
     </message>
+    <message>
+        <source>Game field</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Score chart</source>
+        <translation>Диаграмма счёта</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Смайлик</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -871,6 +934,14 @@ Velmo Reversi, логическая игра: играйте в реверси �
     <message>
         <source>Opening sound file for %1 event</source>
         <translation>Открытие звукового файла для события «%1»</translation>
+    </message>
+    <message>
+        <source>Longer thinking time</source>
+        <translation>Больше времени на раздумье</translation>
+    </message>
+    <message>
+        <source>Shorter thinking time</source>
+        <translation>Меньше времени на раздумье</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ui/accessible_names.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -12,8 +13,9 @@ void nameByHint(QWidget* widget)
         return;
     // A scroll bar has no hint of its own: it is named by its direction.
     if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
-        bar->setAccessibleName(bar->orientation() == Qt::Vertical ? QStringLiteral("Vertical scroll bar")
-                                                                  : QStringLiteral("Horizontal scroll bar"));
+        bar->setAccessibleName(bar->orientation() == Qt::Vertical
+                                   ? QCoreApplication::translate("AccessibleNames", "Vertical scroll bar")
+                                   : QCoreApplication::translate("AccessibleNames", "Horizontal scroll bar"));
         return;
     }
     if (widget->toolTip().isEmpty())

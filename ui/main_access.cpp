@@ -34,12 +34,12 @@ void TfrmMain::describeControls()
     };
     reader.CursorColumn = [this] { return CursorColumn; };
     reader.CursorRow = [this] { return CursorRow; };
-    pbGameField->setAccessibleName(QStringLiteral("Game field"));
+    pbGameField->setAccessibleName(tr("Game field"));
 
     // The history is named by its title; the chart and the face by what they are.
     Label2->setBuddy(memHistory);
-    pbScore->setAccessibleName(QStringLiteral("Score chart"));
-    pbLeftSmile->setAccessibleName(QStringLiteral("Face"));
+    pbScore->setAccessibleName(tr("Score chart"));
+    pbLeftSmile->setAccessibleName(tr("Face"));
     nameControlsByHints(this);
 }
 

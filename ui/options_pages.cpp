@@ -165,8 +165,8 @@ QWidget* TfrmOptions::createLogicPage()
     auto* halves = new QVBoxLayout(spinDelay);
     halves->setContentsMargins(0, 0, 0, 0);
     halves->setSpacing(0);
-    spinDelayUp = spinHalf(Qt::UpArrow, QStringLiteral("Longer thinking time"), spinDelay);
-    spinDelayDown = spinHalf(Qt::DownArrow, QStringLiteral("Shorter thinking time"), spinDelay);
+    spinDelayUp = spinHalf(Qt::UpArrow, tr("Longer thinking time"), spinDelay);
+    spinDelayDown = spinHalf(Qt::DownArrow, tr("Shorter thinking time"), spinDelay);
     halves->addWidget(spinDelayUp);
     halves->addWidget(spinDelayDown);
     for (QToolButton* half : {spinDelayUp, spinDelayDown})

@@ -2,10 +2,12 @@
 // asks the installed translator for its whole pattern and fills in the
 // pieces, and without a translator the English stays as it was.
 
+#include "piece_values.h"
 #include "play/game_result.h"
 #include "play/game_texts.h"
 #include "play/history_lines.h"
 #include "play/size_level_steps.h"
+#include "play/spoken_texts.h"
 #include "text_translation.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,10 @@ std::string catalogue(const char* context, const char* sourceText)
         {"Game|To resize the game field it's necessary to start a new game.", "Neu anfangen."},
         {"Game|Break this game?", "Abbrechen?"},
         {"Game|%1 is the maximal game field size. It cannot be increased any more.", "Hoechstens %1."},
+        {"Game|Computer: %1", "Rechner %1"},
+        {"Game|You: pass", "Sie passen"},
+        {"Game|%1, your piece", "%1 Ihr Stein"},
+        {"Game|Game over. %1, %2.", "Ende: %1 / %2"},
     };
     const auto found = words.find(std::string(context) + "|" + sourceText);
     return found == words.end() ? sourceText : found->second;
@@ -76,6 +82,11 @@ const TTextRow Rows[] = {
     {"ResizeQuestion", [] { return resizeQuestion(); }, ResizeQuestion, "Neu anfangen.\r\nAbbrechen?"},
     {"SizeLimit", [] { return maximalFieldSizeMessage(); },
      "24x24 is the maximal game field size. It cannot be increased any more.", "Hoechstens 24x24."},
+    {"SpokenMove", [] { return moveSpokenText(true, 3, 4); }, "Computer: C4", "Rechner C4"},
+    {"SpokenPass", [] { return moveSpokenText(false, 0, 0); }, "You: pass", "Sie passen"},
+    {"SpokenCell", [] { return cellSpokenText(4, 3, UserPiece, false); }, "D3, your piece", "D3 Ihr Stein"},
+    {"SpokenEndWithItsCounts", [] { return gameEndSpokenText(40, 24); }, "Game over. Computer: 40, You: 24.",
+     "Ende: Rechner 40 / You: 24"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, TTranslatedTexts, ::testing::ValuesIn(Rows),
