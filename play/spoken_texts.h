@@ -1,7 +1,10 @@
 #pragma once
 // What the game tells assistive technology such as a screen reader: each
 // board cell by its name and what it holds, the score panel's counts, and
-// the moves, passes and the end of a game as they happen.
+// the moves, passes and the end of a game as they happen, in the window's
+// language ("Game" context).
+
+#include "text_translation.h"
 
 #include <string>
 
@@ -17,7 +20,7 @@ std::string moveSpokenText(bool byComputer, int column, int row);
 std::string countSpokenText(bool ofComputer, int count);
 
 // A take-back: the board is back before the user's last move.
-inline constexpr const char* TakenBackSpokenText = "Move taken back.";
+inline constexpr const char* TakenBackSpokenText = REVERSI_TRANSLATABLE("Game", "Move taken back.");
 
 // The end of a game: "Game over. Computer: 40, You: 24."
 std::string gameEndSpokenText(int computerCount, int userCount);

@@ -105,7 +105,7 @@ void TfrmMain::mnUndoClick()
     RestoreSnapshot(m_takeBack.Undo());
     UpdateTakeBackCommands();
     // 4. A screen reader hears of it, and of the cell the cursor is back on.
-    Announce(TakenBackSpokenText);
+    Announce(translatedText("Game", TakenBackSpokenText));
     ReportCursorCell();
     CheckTurnState();
 }

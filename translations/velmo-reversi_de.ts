@@ -237,6 +237,10 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
         <source>Game over. %1, %2.</source>
         <translation>Partie zu Ende. %1, %2.</translation>
     </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

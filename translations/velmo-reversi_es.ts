@@ -237,6 +237,10 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
         <source>Game over. %1, %2.</source>
         <translation>Partida terminada. %1, %2.</translation>
     </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Jugada deshecha.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -237,6 +237,10 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
         <source>Game over. %1, %2.</source>
         <translation>Partie terminée. %1, %2.</translation>
     </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Coup annulé.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

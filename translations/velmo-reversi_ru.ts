@@ -237,6 +237,10 @@ Velmo Reversi, логическая игра: играйте в реверси �
         <source>Game over. %1, %2.</source>
         <translation>Игра окончена. %1, %2.</translation>
     </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Ход отменён.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
