@@ -1,5 +1,5 @@
 // The window on a screen that scales (this program runs with QT_SCALE_FACTOR
-// set, at 1.5 and at 2): the board, the score bars and the Preferences
+// set, at 1.25, 1.5, 2 and 3): the board, the score bars and the Preferences
 // sample are painted in the screen's own pixels, not at 1x and stretched;
 // their one-pixel lines stay one device pixel wide; a click hits the cell
 // under the pointer; the toolbar's pictures have versions of their own for
@@ -359,6 +359,10 @@ TEST_F(TScreenDensityTest, PreferencesSampleIsPaintedInDevicePixels)
     const int from = qRound(45 * ScreenRatio()) + 1, to = qRound(75 * ScreenRatio());
     const QRect cell(from, from, to - from, to - from);
     EXPECT_LT(BlockyEdgeShare(shot, cell, shot.pixel(cell.topLeft())), 0.1);
+
+    d.chkLight->setChecked(true);
+    d.chkCellMarks->setChecked(true);
+    saveShotIfAsked(d.grab().toImage(), ShotName("prefs-field-lit-marks"));
 
     // The initial-position thumbnails of the "Logic" page: laid out on the
     // box's device pixels, their pieces' rims no stretched blocks either.
