@@ -86,13 +86,23 @@ int RunLength(const QImage& picture, int x, int y, int step, QRgb color)
     return n;
 }
 
-int CountOpaque(const QImage& image)
+// An image of the board's parts (a piece, a turning piece) laid on the shot
+// with its top-left corner at o: how many of its pixels are opaque, and how
+// many of those the shot shows in another colour.
+struct TOverlay {
+    int Covered = 0;
+    int Differing = 0;
+};
+TOverlay Overlay(const QImage& image, const QImage& shot, TPixelPoint o)
 {
-    int n = 0;
+    TOverlay v;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            n += qAlpha(image.pixel(x, y)) != 0;
-    return n;
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                ++v.Covered;
+                v.Differing += (image.pixel(x, y) | 0xFF000000u) != shot.pixel(o.X + x, o.Y + y);
+            }
+    return v;
 }
 
 class TScreenDensityTest : public TWindowTest {
@@ -152,16 +162,9 @@ TEST_F(TScreenDensityTest, BoardPiecesAreThePieceImagesOfTheDeviceLayout)
         for (const auto& [column, row] : {std::pair{4, 4}, std::pair{5, 4}, std::pair{4, 5}, std::pair{5, 5}}) {
             const int side = Window->Reversi().GetCell(column, row);
             const QImage& piece = pieces[side == ComputerPiece ? ComputerPieceImage : UserPieceImage];
-            const TPixelPoint o = cellOrigin(f, column, row);
-            int differing = 0, covered = 0;
-            for (int y = 0; y < piece.height(); ++y)
-                for (int x = 0; x < piece.width(); ++x)
-                    if (qAlpha(piece.pixel(x, y)) != 0) {
-                        ++covered;
-                        differing += (piece.pixel(x, y) | 0xFF000000u) != shot.pixel(o.X + x, o.Y + y);
-                    }
-            EXPECT_GT(covered, 0);
-            EXPECT_EQ(differing, 0) << column << "," << row;
+            const TOverlay v = Overlay(piece, shot, cellOrigin(f, column, row));
+            EXPECT_GT(v.Covered, 0);
+            EXPECT_EQ(v.Differing, 0) << column << "," << row;
         }
     }
 }
@@ -290,16 +293,10 @@ TEST_F(TScreenDensityTest, ATurningPieceIsTheNarrowedPieceImageOfTheDeviceLayout
         f, {colors[ColorItem::Computer], colors[ColorItem::Human], colors[ColorItem::ChipBorder]}, false, false);
     const QImage turning = narrowedPiece(pieces[ComputerPieceImage], pieceBox(f, 0), frame.Fraction);
     const TPixelPoint o = cellOrigin(f, 2, 1);
-    int covered = 0, differing = 0;
-    for (int y = 0; y < turning.height(); ++y)
-        for (int x = 0; x < turning.width(); ++x)
-            if (qAlpha(turning.pixel(x, y)) != 0) {
-                ++covered;
-                differing += (turning.pixel(x, y) | 0xFF000000u) != shot.pixel(o.X + x, o.Y + y);
-            }
-    EXPECT_GT(covered, 0);
-    EXPECT_LT(covered, CountOpaque(pieces[ComputerPieceImage]));
-    EXPECT_EQ(differing, 0);
+    const TOverlay v = Overlay(turning, shot, o);
+    EXPECT_GT(v.Covered, 0);
+    EXPECT_LT(v.Covered, Overlay(pieces[ComputerPieceImage], shot, o).Covered);  // narrowed
+    EXPECT_EQ(v.Differing, 0);
     Window->FlipAnimation().stop();  // its clock reads a local of this test
 }
 
