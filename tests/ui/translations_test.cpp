@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <filesystem>
+
 namespace {
 
 // The game's and Qt's catalogues of one language, installed while it lives,
@@ -206,6 +208,7 @@ TEST_P(TTranslatedWindowTest, NoTextIsCutInTheFixedSizeDialogs)
 TEST_P(TTranslatedWindowTest, TheHelpWindowSaysTheHelpIsEnglish)
 {
     Start();
+    std::filesystem::copy_file(REVERSI_HELP_FILE, Folder.File("Reversi.hlp"));
     Window->OpenHelp(1);
     THelpWindow* help = Window->HelpWindow();
     ASSERT_NE(help, nullptr);
@@ -213,7 +216,7 @@ TEST_P(TTranslatedWindowTest, TheHelpWindowSaysTheHelpIsEnglish)
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_NE(notice->text(), "The help is written in English.");
-    EXPECT_FALSE(help->ShownText().isEmpty());
+    EXPECT_TRUE(help->ShownText().contains("Reversi")) << help->ShownText().toStdString();
     saveShotIfAsked(help->grab().toImage(), Name("help"));
     help->close();
 }
