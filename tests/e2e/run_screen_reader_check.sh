@@ -15,6 +15,9 @@ if ! [ -x /usr/libexec/at-spi-bus-launcher ]; then
   echo "SKIPPED: at-spi2-core is not installed"
   exit 77
 fi
+# The game in English, whatever language the machine runs in.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 # The session bus's own notices (activations, limits) are not the check's.
 exec xvfb-run -a -s "-screen 0 1280x1000x24" dbus-run-session -- \
   bash -c 'openbox --sm-disable >/dev/null 2>&1 & exec /usr/bin/python3 "$0" "$1"' "$check" "$game" 2> >(grep -v "dbus-daemon\|SpiRegistry" >&2)

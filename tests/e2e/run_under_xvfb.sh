@@ -19,7 +19,7 @@ fi
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # The game in English, whatever language the machine runs in.
 unset LANGUAGE LC_MESSAGES
-export LC_ALL=C LANG=C
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 # The window manager's own messages (no menu file) are not the test's.
 QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "$screen" \
   bash -c 'openbox --sm-disable >/dev/null 2>&1 & exec "$0"' "$test_program"

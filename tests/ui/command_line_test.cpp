@@ -61,7 +61,7 @@ QProcessEnvironment inLanguage(QProcessEnvironment environment, const QString& l
 
 // The program in the language LANG gives, English unless a test says otherwise.
 TRun runGame(const QStringList& arguments, const QProcessEnvironment& environment,
-             const QString& language = QStringLiteral("C"))
+             const QString& language = QStringLiteral("C.UTF-8"))
 {
     QProcess game;
     game.setProcessEnvironment(inLanguage(environment, language));
