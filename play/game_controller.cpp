@@ -48,8 +48,8 @@ void TfrmMain::CheckTurnState() const
         fault = "the pass commands are not enabled in step with their flag";
     if (!fault && mnUndo->isEnabled() != m_takeBack.CanUndo())
         fault = "the undo command is not enabled in step with its stack";
-    if (!fault && mnRedo->isEnabled() != (m_takeBack.CanRedo() && !Thinking))
-        fault = "the redo command is not enabled in step with its stack and the computer's turn";
+    if (!fault && mnRedo->isEnabled() != (m_takeBack.CanRedo() && !Thinking && !PassNeeded))
+        fault = "the redo command is not enabled in step with its stack, the computer's turn and the user's pass";
     if (!fault && mnHint->isEnabled() == Thinking)
         fault = "the hint command is not disabled exactly while the computer is thinking";
     if (fault)

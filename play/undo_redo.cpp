@@ -85,7 +85,9 @@ void TfrmMain::RestoreSnapshot(const TGameSnapshot& Snapshot)
 void TfrmMain::UpdateTakeBackCommands()
 {
     mnUndo->setEnabled(m_takeBack.CanUndo());
-    mnRedo->setEnabled(m_takeBack.CanRedo() && !Thinking);
+    // A user who must pass stands in the middle of the turn being replayed
+    // (a turn that ends there is the newest): the replay plays the pass next.
+    mnRedo->setEnabled(m_takeBack.CanRedo() && !Thinking && !PassNeeded);
 }
 
 void TfrmMain::mnUndoClick()
@@ -112,8 +114,9 @@ void TfrmMain::mnUndoClick()
 
 void TfrmMain::mnRedoClick()
 {
-    // 1. Nothing to replay, or the computer is to move.
-    if (Thinking || !m_takeBack.CanRedo())
+    // 1. Nothing to replay, the computer is to move, or a replay is on its
+    //    way through the user's pass.
+    if (Thinking || PassNeeded || !m_takeBack.CanRedo())
         return;
     // During a hint search: right after it has returned. The hint's mark was
     //    for the position before the replay.
@@ -126,6 +129,12 @@ void TfrmMain::mnRedoClick()
     // 3. Each action of the user, then the computer's recorded reply to it,
     //    until the steps run out or the game changes under the replay.
     const unsigned generation = ++m_gameGeneration;
+    // A turn without steps is the computer's first move, taken back before
+    // it had chosen it: the computer begins again and searches.
+    if (steps.empty()) {
+        ComputerMovedFirst = true;
+        ComputerTurn(ComputerSide);
+    }
     std::size_t next = 0;
     while (next < steps.size()) {
         const TTurnStep& step = steps[next];

@@ -327,7 +327,8 @@ private:
     TGameSnapshot TakeSnapshot() const;
     void RestoreSnapshot(const TGameSnapshot& Snapshot);
     // Undo is enabled while there is a user turn to take back, Redo while
-    // there is one to replay and the computer is not to move.
+    // there is one to replay, the computer is not to move and the user need
+    // not pass.
     void UpdateTakeBackCommands();
 
     // History and status line (play/move_history.cpp)

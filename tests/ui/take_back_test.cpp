@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TTakeBackRow{"AfterTheComputersFirstMove", {}, {"first"}, TMoment::BetweenTurns},
                       TTakeBackRow{"InAGameTheComputerBegan", {"first"}, {"A2"}, TMoment::BetweenTurns},
                       TTakeBackRow{"DuringTheSearch", {}, {"A2"}, TMoment::Search},
+                      TTakeBackRow{"DuringTheComputersFirstSearch", {}, {"first"}, TMoment::Search},
                       TTakeBackRow{"DuringTheThinkingTimeWait", {"A2"}, {"B1"}, TMoment::Wait},
                       TTakeBackRow{"WhileThePassBoxIsOpen", ComputerPassBefore, {"D4"}, TMoment::PassBox},
                       TTakeBackRow{"WhileTheResultBoxIsOpen", GameEndBefore, {"D2"}, TMoment::ResultBox}),
@@ -271,6 +272,41 @@ TEST_F(TWindowTest, APassLetThroughAtTheEndOfAReplayedTurnIsPlayedOnce)
     });
     Window->mnRedo->trigger();
     ASSERT_TRUE(passed);
+    EXPECT_EQ(History(), straight);
+    EXPECT_EQ(Board(), board);
+}
+
+// The same game with the user's D2 after the pass, taken back with the turn
+// before it: the replay of that turn stops where the user must pass and
+// smiles, and a Redo pressed there would replay D2 from a position where the
+// user cannot move.
+TEST_F(TWindowTest, RedoWaitsWhileAReplayedTurnGoesOnThroughTheUsersPass)
+{
+    Start("Delay=0\nLevel=1\nFieldSize=6\n");
+    for (const auto& [column, row] : {std::pair{2, 3}, {2, 1}, {3, 2}, {1, 2}, {4, 5}, {1, 4}})
+        Window->UserMove(column, row);
+    ASSERT_TRUE(Window->IsPassNeeded());
+    Window->mnPass->trigger();
+    const TLines afterPass = History();
+    Window->UserMove(4, 2);
+    const TLines straight = History();
+    ASSERT_EQ(straight.back(), "  8.  D2  E2");
+    const TLines board = Board();
+    Window->mnUndo->trigger();
+    Window->mnUndo->trigger();
+
+    Random.Queue(0.95);
+    bool redoWhilePassing = true;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(Window->IsPassNeeded());
+        redoWhilePassing = Window->mnRedo->isEnabled();
+        Window->mnRedo->trigger();
+    });
+    Window->mnRedo->trigger();
+    EXPECT_FALSE(redoWhilePassing);
+    EXPECT_EQ(History(), afterPass);  // the replayed turn went on through the pass
+    ASSERT_TRUE(Window->mnRedo->isEnabled());
+    Window->mnRedo->trigger();
     EXPECT_EQ(History(), straight);
     EXPECT_EQ(Board(), board);
 }
