@@ -3,11 +3,20 @@
 #include "play/history_lines.h"
 
 #include <charconv>
+#include <string_view>
 
 std::string illegalMoveText(int column, int row)
 {
     return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "%1 - Illegal move...")),
                     {CellName(column, row)});
+}
+
+std::string progressText(const std::string& engineText)
+{
+    const std::string_view english = ComputerThinkingText;
+    if (engineText.compare(0, english.size(), english) != 0)
+        return engineText;
+    return translatedText("Game", ComputerThinkingText) + engineText.substr(english.size());
 }
 
 std::string hintText(int column, int row)

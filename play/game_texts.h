@@ -16,6 +16,9 @@ inline constexpr const char* HintSearchText = REVERSI_TRANSLATABLE("Game", "Look
 inline constexpr const char* NoHintText = REVERSI_TRANSLATABLE("Game", "No move to show.");
 // "D3 - Illegal move..."
 std::string illegalMoveText(int column, int row);
+// The engine's "Computer is thinking... 42%", whose words are English, with
+// the window's words before the figure; any other text as it is.
+std::string progressText(const std::string& engineText);
 // "Hint: D3", the cell named as the history names it.
 std::string hintText(int column, int row);
 // "Delay: 0.3", seconds with one digit after the user's decimal separator.

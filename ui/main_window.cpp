@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -249,12 +248,8 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
     m_reversi->OnSizeChanged = [this] { NewGame(); };
     m_reversi->OnProcessMessages = [this] { processPendingMessages(); };
     m_reversi->OnProgress = [this](const std::string& text) {
-        // The engine words its progress "Computer is thinking... N%" in
-        // English; the window puts its own words before the figure.
-        const std::string_view english = ComputerThinkingText;
-        SetStatusText(text.compare(0, english.size(), english) == 0
-                          ? translatedText("Game", ComputerThinkingText) + text.substr(english.size())
-                          : text);
+        // The engine words its progress in English; the window in its language.
+        SetStatusText(progressText(text));
         statusBar()->repaint();
     };
     m_reversi->StopFlag = &StopRequested;

@@ -24,6 +24,7 @@ std::string catalogue(const char* context, const char* sourceText)
     static const std::map<std::string, std::string> words = {
         {"Game|%1 - Illegal move...", "%1 - zug falsch"},
         {"Game|Hint: %1", "Tipp %1"},
+        {"Game|Computer is thinking...", "Rechner denkt"},
         {"Game|Delay: %1", "Warten %1 s"},
         {"Game|Level: %1", "Stufe %1"},
         {"Game|Game field: %1", "Feld %1"},
@@ -67,6 +68,9 @@ TEST_P(TTranslatedTexts, FollowTheTranslatorAndStayEnglishWithoutOne)
 const TTextRow Rows[] = {
     {"IllegalMove", [] { return illegalMoveText(4, 3); }, "D3 - Illegal move...", "D3 - zug falsch"},
     {"Hint", [] { return hintText(24, 24); }, "Hint: X24", "Tipp X24"},
+    {"ProgressKeepsItsFigure", [] { return progressText("Computer is thinking... 42%"); },
+     "Computer is thinking... 42%", "Rechner denkt 42%"},
+    {"OtherProgressStaysAsItIs", [] { return progressText("Computer is"); }, "Computer is", "Computer is"},
     {"Delay", [] { return delayText(0.35, ","); }, "Delay: 0,3", "Warten 0,3 s"},
     {"LevelStatus", [] { return levelStatusText("2"); }, "Level: 2", "Stufe 2"},
     {"LevelLine", [] { return levelLine(-3); }, "Level: -3", "Stufe -3"},
