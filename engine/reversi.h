@@ -109,6 +109,16 @@ public:
     void BuildMoveOrder();
     void AddToMoveOrder(std::int32_t Column, std::int32_t Row);
 
+    // The value of each of Side's legal moves at Level (2 and above), for
+    // Side: the value the thinking search compares its root moves by, corner
+    // penalty and all, but each found to the full, with no bound from the
+    // moves before it (move_values.cpp). The moves come in the search's order,
+    // each handed to OnValue as soon as it is known; a stop ends the list
+    // early. SearchDepth and SearchEndgame tell the depth, as after FindMove.
+    // No random draws.
+    std::vector<TRootValue> MoveValues(std::int32_t Level, std::int32_t Side,
+                                       const std::function<void(const TRootValue&, int done, int legal)>& OnValue);
+
     // The fast search keeps what it found from one search to the next, where
     // it still holds (the same evaluation weights on a board of the same
     // side), for either side; the values are the same either way, only found
@@ -152,6 +162,7 @@ private:
     bool FindRandomMove(std::int32_t& Column, std::int32_t& Row);
     bool FindGreedyMove(std::int32_t& Column, std::int32_t& Row);
     bool FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level);
+    std::int32_t ThinkingDepth(std::int32_t Level, int& legal, bool& endgame) const;
     bool Stopped() const { return StopFlag != nullptr && *StopFlag; }
     void BeginFastSearch(std::int32_t Depth);
 

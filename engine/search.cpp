@@ -160,16 +160,15 @@ bool TReversi::FindGreedyMove(std::int32_t& Column, std::int32_t& Row)
     return found;
 }
 
-bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level)
+std::int32_t TReversi::ThinkingDepth(std::int32_t Level, int& legal, bool& endgame) const
 {
     const int n = WorkField.Dim() - 2;
     const std::int32_t empty = CountCells(EmptyCell);
     // 1. The nominal depth; beyond the length of the game it reaches nothing more.
     std::int32_t d = std::min(Level - 1, GameLength(empty));
-    std::int32_t best = -NoValue;
-    bool endgame = false;
+    endgame = false;
     // 2. The number of legal moves.
-    int legal = 0;
+    legal = 0;
     for (int i = 1; i <= OrderCount; ++i)
         if (IsLegalMove(OrderColumns[i], OrderRows[i], Side))
             ++legal;
@@ -184,11 +183,19 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
         // 5. Few moves: one ply more.
         ++d;
     }
-    // 6. The flip lists for the final depth.
+    // 6. A single legal move is only evaluated.
+    return legal == 1 ? 1 : d;
+}
+
+bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Level)
+{
+    std::int32_t best = -NoValue;
+    bool endgame = false;
+    int legal = 0;
+    // 1.-6. The depth of the root's moves.
+    const std::int32_t d = ThinkingDepth(Level, legal, endgame);
+    // 7. The flip lists for it.
     AllocateFlipLists(d);
-    // 7. A single legal move is only evaluated.
-    if (legal == 1)
-        d = 1;
     SearchDepth = d;
     SearchEndgame = endgame;
     BeginFastSearch(d);
