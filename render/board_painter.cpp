@@ -157,6 +157,8 @@ void paintBoard(TCanvas& canvas, const TBoardScene& scene)
     // 8. The hint's cell, above the pieces and the move hints, below the cursor.
     if (scene.HintColumn >= 1 && scene.HintColumn <= f.N && scene.HintRow >= 1 && scene.HintRow <= f.N)
         drawHintMark(canvas, f, scene.HintColumn, scene.HintRow);
+    // 8b. The values of the user's moves, the best ones marked.
+    drawMoveValues(canvas, f, scene.MoveValues);
     // 9. The keyboard cursor above everything.
     if (scene.CursorShown) {
         const TPixelPoint o = cellOrigin(f, scene.CursorColumn, scene.CursorRow);

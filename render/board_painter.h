@@ -18,12 +18,14 @@
 #include "canvas.h"
 #include "field_layout.h"
 #include "flip_picture.h"
+#include "move_value_marks.h"
 #include "piece_images.h"
 #include "piece_values.h"
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct TBoardColors {
     TColor Computer = 0;
@@ -53,6 +55,9 @@ struct TBoardScene {
     int LastMoveRow = 0;
     int HintColumn = 0;  // the cell the hint names, marked; 0 when there is none
     int HintRow = 0;
+    // The values of the user's moves known so far, drawn in their cells above
+    // the hint's mark, the best ones marked (move_value_marks.h).
+    std::vector<TCellValue> MoveValues;
     std::function<int(int column, int row)> GetCell;           // 1 computer, -1 user, 0 empty
     std::function<bool(int column, int row)> IsUserMoveLegal;  // asked only for hints
     const TPieceImages* Pieces = nullptr;
