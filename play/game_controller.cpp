@@ -39,8 +39,8 @@ void TfrmMain::SetPassNeeded(bool Value)
 void TfrmMain::CheckTurnState() const
 {
 #ifndef NDEBUG
-    const TTurnFlags flags{Thinking,   StopRequested,      GameOver,     FirstMoveAllowed,
-                           PassNeeded, ComputerMovedFirst, HintSearching};
+    const TTurnFlags flags{Thinking,   StopRequested,      GameOver,      FirstMoveAllowed,
+                           PassNeeded, ComputerMovedFirst, HintSearching, Analysing};
     const char* fault = turnFlagsFault(flags);
     if (!fault && mnFirstMove->isEnabled() != FirstMoveAllowed)
         fault = "the first-move command is not enabled in step with its flag";
@@ -54,9 +54,9 @@ void TfrmMain::CheckTurnState() const
         fault = "the hint command is not disabled exactly while the computer is thinking";
     if (fault)
         qFatal("Game flags: %s (Thinking %d, StopRequested %d, GameOver %d, FirstMoveAllowed %d, PassNeeded %d, "
-               "ComputerMovedFirst %d, HintSearching %d)",
+               "ComputerMovedFirst %d, HintSearching %d, Analysing %d)",
                fault, Thinking, StopRequested, GameOver, FirstMoveAllowed, PassNeeded, ComputerMovedFirst,
-               HintSearching);
+               HintSearching, Analysing);
 #endif
 }
 
@@ -279,6 +279,7 @@ void TfrmMain::ComputerTurn(int Side, const TTurnStep* Replayed)
     mnHint->setEnabled(true);
     QApplication::restoreOverrideCursor();
     CheckTurnState();
+    ScheduleAnalysis();
 
     // 5. Now and then, later in the game, the face smiles.
     if (m_historyCounters.MovePairNumber > 5 && m_random->Random() > 0.9) {

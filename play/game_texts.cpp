@@ -24,6 +24,12 @@ std::string hintText(int column, int row)
     return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "Hint: %1")), {CellName(column, row)});
 }
 
+std::string analysingText(int percent)
+{
+    return fillText(translatedText("Game", REVERSI_TRANSLATABLE("Game", "Analysing... %1%")),
+                    {std::to_string(percent)});
+}
+
 std::string delayText(double seconds, const std::string& decimalSeparator)
 {
     // to_chars ignores the C locale, so the separator is always ours to set.

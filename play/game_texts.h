@@ -21,6 +21,8 @@ std::string illegalMoveText(int column, int row);
 std::string progressText(const std::string& engineText);
 // "Hint: D3", the cell named as the history names it.
 std::string hintText(int column, int row);
+// "Analysing... 40%", the share of the user's moves valued so far.
+std::string analysingText(int percent);
 // "Delay: 0.3", seconds with one digit after the user's decimal separator.
 std::string delayText(double seconds, const std::string& decimalSeparator);
 

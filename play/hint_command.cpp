@@ -30,7 +30,13 @@ constexpr int LowestHintLevel = 2;
 
 void TfrmMain::mnHintClick()
 {
-    // 1. Never beside a computer turn or a running hint; nothing after the end.
+    // 1. During the analysis of the moves' values: once it has stopped.
+    if (Analysing && !Thinking && !GameOver) {
+        m_hintAfterAnalysis = true;
+        StopRequested = true;
+        return;
+    }
+    //    Never beside a computer turn or a running hint; nothing after the end.
     if (Thinking || HintSearching || GameOver)
         return;
     // 2. A user who must pass has no move to show.
@@ -64,22 +70,26 @@ void TfrmMain::mnHintClick()
         }
     }
     CheckTurnState();
-    // 5. The command that stopped it.
+    // 5. The command that stopped it, or else the move values where they
+    //    are wanted.
     if (std::function<void()> next = std::exchange(m_afterHint, nullptr))
         next();
+    else
+        ScheduleAnalysis();
 }
 
 void TfrmMain::StopHintSearch()
 {
-    if (!HintSearching)
+    if (!HintSearching && !Analysing)
         return;
     StopRequested = true;
     m_afterHint = nullptr;
+    m_hintAfterAnalysis = false;
 }
 
 bool TfrmMain::DeferWhileHintSearching(std::function<void()> command)
 {
-    if (!HintSearching)
+    if (!HintSearching && !Analysing)
         return false;
     StopRequested = true;
     if (!m_afterHint)

@@ -77,6 +77,8 @@ void TfrmMain::ShowStatus()
     m_statusPanels[1]->setText(QString::fromStdString(FieldSizeInPlayText()));
     m_statusPanels[2]->setText(QString::fromStdString(scoreText(ComputerCount, UserCount)));
     m_statusPanels[3]->setText(QString::fromStdString(levelStatusText(m_options->CurrentLevelText())));
+    // A new position, level or side: the move values follow.
+    ScheduleAnalysis();
 }
 
 QString TfrmMain::StatusText(int panel) const

@@ -25,5 +25,15 @@ const char* turnFlagsFault(const TTurnFlags& flags)
         return "a hint search runs in a game that is over";
     if (flags.HintSearching && flags.PassNeeded)
         return "a hint search runs while the user must pass";
+    // The analysis of the moves' values shares the hint's place between
+    // turns, and the same rules.
+    if (flags.Analysing && flags.HintSearching)
+        return "the analysis runs beside a hint search";
+    if (flags.Analysing && flags.Thinking)
+        return "the analysis runs during the computer's turn";
+    if (flags.Analysing && flags.GameOver)
+        return "the analysis runs in a game that is over";
+    if (flags.Analysing && flags.PassNeeded)
+        return "the analysis runs while the user must pass";
     return nullptr;
 }

@@ -14,6 +14,7 @@ struct TTurnFlags {
     bool PassNeeded = false;
     bool ComputerMovedFirst = false;
     bool HintSearching = false;
+    bool Analysing = false;  // the move values are being worked out between turns
 };
 
 // Null when the flags are one of the legal combinations; otherwise the rule

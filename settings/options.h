@@ -79,6 +79,7 @@ public:
     // when a move captures them.
     bool ShowLastMove = false;
     bool AnimateMoves = false;
+    bool ShowMoveValues = false;
 
     // The INI file
     void LoadFromIni(int colourDepth);

@@ -159,6 +159,7 @@ std::vector<TSettingRow> makeRows()
     //    so that the sections above keep their keys and order.
     rows.push_back(fieldRow("Extras", "ShowLastMove", true, &TOptions::ShowLastMove));
     rows.push_back(fieldRow("Extras", "AnimateMoves", false, &TOptions::AnimateMoves));
+    rows.push_back(fieldRow("Extras", "ShowMoveValues", false, &TOptions::ShowMoveValues));
     return rows;
 }
 

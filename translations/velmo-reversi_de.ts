@@ -241,6 +241,10 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
         <source>Move taken back.</source>
         <translation>Zug zurückgenommen.</translation>
     </message>
+    <message>
+        <source>Analysing... %1%</source>
+        <translation>Analyse... %1%</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -711,6 +715,10 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
     <message>
         <source>Face</source>
         <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Zug&amp;bewertungen anzeigen</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,10 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
         <source>Move taken back.</source>
         <translation>Jugada deshecha.</translation>
     </message>
+    <message>
+        <source>Analysing... %1%</source>
+        <translation>Analizando... %1%</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -711,6 +715,10 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
     <message>
         <source>Face</source>
         <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Mostrar el &amp;valor de las jugadas</translation>
     </message>
 </context>
 <context>

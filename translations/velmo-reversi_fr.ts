@@ -241,6 +241,10 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
         <source>Move taken back.</source>
         <translation>Coup annulé.</translation>
     </message>
+    <message>
+        <source>Analysing... %1%</source>
+        <translation>Analyse... %1%</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -711,6 +715,10 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
     <message>
         <source>Face</source>
         <translation>Visage</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Afficher la &amp;valeur des coups</translation>
     </message>
 </context>
 <context>

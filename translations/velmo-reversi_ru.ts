@@ -241,6 +241,10 @@ Velmo Reversi, логическая игра: играйте в реверси �
         <source>Move taken back.</source>
         <translation>Ход отменён.</translation>
     </message>
+    <message>
+        <source>Analysing... %1%</source>
+        <translation>Анализ... %1%</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -711,6 +715,10 @@ Velmo Reversi, логическая игра: играйте в реверси �
     <message>
         <source>Face</source>
         <translation>Смайлик</translation>
+    </message>
+    <message>
+        <source>Show Move &amp;Values</source>
+        <translation>Показывать о&amp;ценки ходов</translation>
     </message>
 </context>
 <context>

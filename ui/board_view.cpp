@@ -100,6 +100,7 @@ void TfrmMain::pbGameFieldPaint(QPainter& target)
     }
     scene.HintColumn = HintColumn;
     scene.HintRow = HintRow;
+    scene.MoveValues = ShownMoveValues();
     scene.GetCell = [this](int c, int r) { return m_reversi->GetCell(c, r); };
     scene.IsUserMoveLegal = [this](int c, int r) { return m_reversi->IsLegalMove(c, r, UserSide); };
     scene.Pieces = &imPieces;

@@ -64,6 +64,9 @@ void TfrmMain::createViewActions()
     connect(mnShowLastMove, &QAction::triggered, this, &TfrmMain::mnShowLastMoveClick);
     mnAnimateMoves = newCheckCommand(tr("Animate &Flipping Pieces"));
     connect(mnAnimateMoves, &QAction::triggered, this, &TfrmMain::mnAnimateMovesClick);
+    mnShowMoveValues = newCheckCommand(tr("Show Move &Values"));
+    mnShowMoveValues->setShortcut(Qt::Key_V);
+    connect(mnShowMoveValues, &QAction::triggered, this, &TfrmMain::mnShowMoveValuesClick);
 
     mnOptions = newCommand(tr("&Preferences"), {}, tr("Preferences"));
     mnOptions->setShortcut(Qt::Key_F9);
@@ -128,6 +131,7 @@ void TfrmMain::createMenus()
     options->addAction(mnMoveHint);
     options->addAction(mnShowLastMove);
     options->addAction(mnAnimateMoves);
+    options->addAction(mnShowMoveValues);
     options->addAction(mnSound);
     options->addSeparator();
     options->addAction(mnOptions);
@@ -172,6 +176,7 @@ void TfrmMain::createPopupMenus()
     FieldPopupMenu->addAction(mnUndo);
     FieldPopupMenu->addAction(mnRedo);
     FieldPopupMenu->addAction(mnHint);
+    FieldPopupMenu->addAction(mnShowMoveValues);
     FieldPopupMenu->addSeparator();
     FieldPopupMenu->addAction(mnpScore3);
     FieldPopupMenu->addAction(mnpHistory3);

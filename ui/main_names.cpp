@@ -48,6 +48,7 @@ void TfrmMain::nameControls()
         REVERSI_NAMED(mnCellMarks),
         REVERSI_NAMED(mnShowLastMove),
         REVERSI_NAMED(mnAnimateMoves),
+        REVERSI_NAMED(mnShowMoveValues),
         REVERSI_NAMED(mnOptions),
         REVERSI_NAMED(mnHContents),
         REVERSI_NAMED(mnHRules),

@@ -158,6 +158,7 @@ void TfrmMain::ApplyOptions()
     mnCellMarks->setChecked(m_options->CellMarks);
     mnShowLastMove->setChecked(m_options->ShowLastMove);
     mnAnimateMoves->setChecked(m_options->AnimateMoves);
+    mnShowMoveValues->setChecked(m_options->ShowMoveValues);
     // 6. New cell metrics and piece images.
     UpdateFieldLayout();
 }

@@ -37,6 +37,7 @@
 // of them, are the turn table of ARCHITECTURE.md; Debug builds check it.
 
 #include "field_layout.h"
+#include "move_value_marks.h"
 #include "options_observer.h"
 #include "piece_images.h"
 #include "piece_values.h"
@@ -143,6 +144,10 @@ public:
     bool IsHintSearching() const { return HintSearching; }
     int GetHintColumn() const { return HintColumn; }  // the marked cell; 0 when there is none
     int GetHintRow() const { return HintRow; }
+    bool IsAnalysing() const { return Analysing; }
+    // The move values the board shows now: none while ShowMoveValues is off
+    // or the user is not to move.
+    std::vector<TCellValue> ShownMoveValues() const;
     int GetCursorColumn() const { return CursorColumn; }
     int GetCursorRow() const { return CursorRow; }
     int GetLastMoveColumn() const { return LastMoveColumn; }
@@ -176,8 +181,9 @@ public:
     QAction* mnCellMarks = nullptr;
     QAction* mnShowLastMove = nullptr;
     QAction* mnAnimateMoves = nullptr;
-    QAction* mnOptions = nullptr;    // also tbtnProperties
-    QAction* mnHContents = nullptr;  // also tbtnHelp
+    QAction* mnShowMoveValues = nullptr;  // also the board's pop-up item
+    QAction* mnOptions = nullptr;         // also tbtnProperties
+    QAction* mnHContents = nullptr;       // also tbtnHelp
     QAction* mnHRules = nullptr;
     QAction* mnHAdvice = nullptr;
     QAction* mnAbout = nullptr;    // also tbtnAbout
@@ -318,6 +324,14 @@ private:
     bool DeferWhileHintSearching(std::function<void()> command);
     void ClearHintMark();
 
+    // Move values (play/move_values_command.cpp)
+    void mnShowMoveValuesClick();
+    // A look for work with the next events: the analysis starts there when
+    // the switch is on, the user is to move and the values of the position
+    // are not all known.
+    void ScheduleAnalysis();
+    void RunAnalysis();
+
     // Game end (play/game_end.cpp)
     void FinishGame();
 
@@ -400,7 +414,17 @@ private:
     bool HintSearching = false;  // a hint search runs between turns
     int HintColumn = 0;          // the hint's cell, marked until the user moves; 0 none
     int HintRow = 0;
-    std::function<void()> m_afterHint;  // the command that arrived during the hint search
+    std::function<void()> m_afterHint;  // the command that arrived during the hint search (or the analysis)
+    // The analysis of the user's moves between turns, and what its values
+    // belong to: the board, the user's side and the level searched.
+    bool Analysing = false;
+    bool m_hintAfterAnalysis = false;  // a hint asked during the analysis
+    bool m_analysisScheduled = false;
+    bool m_valuesComplete = false;
+    std::vector<TCellValue> m_moveValues;
+    std::vector<int> m_valuesCells;
+    int m_valuesSide = 0;
+    int m_valuesLevel = 0;
     int CursorColumn = 0;
     int CursorRow = 0;
     bool CursorShown = false;

@@ -76,6 +76,7 @@ TEST_P(OptionsDefaults, WithoutAFile)
     EXPECT_FALSE(options.CellMarks);
     EXPECT_TRUE(options.ShowLastMove);
     EXPECT_FALSE(options.AnimateMoves);
+    EXPECT_FALSE(options.ShowMoveValues);
     EXPECT_EQ(options.LightEffect, GetParam().LightEffect);
     EXPECT_EQ(options.FieldGrid, GetParam().FieldGrid);
     const std::array<bool, SoundEventCount> enabled = {true, true, true, true, true, true, false};
@@ -238,7 +239,8 @@ TEST_F(OptionsSave, FirstSaveWritesSectionsAndKeysInOrder)
                                      "DrawFile=Win.wav\nNewOn=0\nNewFile=\n"
                                      "\n[Color]\nComputer=13157557\nHuman=526372\nChipBorder=0\nCell1=8947712\n"
                                      "Cell2=6973952\nGrid=0\nFrame=5460736\n";
-    EXPECT_EQ(Folder.Read("reversi.ini"), fourSections + "\n[Extras]\nShowLastMove=1\nAnimateMoves=0\n");
+    EXPECT_EQ(Folder.Read("reversi.ini"),
+              fourSections + "\n[Extras]\nShowLastMove=1\nAnimateMoves=0\nShowMoveValues=0\n");
 }
 
 // The section names of an INI text, in their order.
@@ -271,16 +273,19 @@ TEST_F(OptionsSave, FileWithoutExtrasReadsTheirDefaultsAndGetsThemAtItsEnd)
         TOptions options(Folder.Write("reversi.ini", row.Text));
         options.ShowLastMove = false;
         options.AnimateMoves = true;
+        options.ShowMoveValues = true;
         options.LoadFromIni(24);
         EXPECT_TRUE(options.ShowLastMove);
         EXPECT_FALSE(options.AnimateMoves);
+        EXPECT_FALSE(options.ShowMoveValues);
 
         options.ShowLastMove = false;
         options.AnimateMoves = true;
+        options.ShowMoveValues = true;
         std::string error;
         ASSERT_TRUE(options.SaveToIni(Live, error));
         const std::string saved = Folder.Read("reversi.ini");
-        const std::string extras = "\n[Extras]\nShowLastMove=0\nAnimateMoves=1\n";
+        const std::string extras = "\n[Extras]\nShowLastMove=0\nAnimateMoves=1\nShowMoveValues=1\n";
         ASSERT_GT(saved.size(), extras.size());
         EXPECT_EQ(saved.substr(saved.size() - extras.size()), extras);
         EXPECT_EQ(saved.find("[Extras]"), saved.rfind("[Extras]"));
@@ -293,6 +298,7 @@ TEST_F(OptionsSave, FileWithoutExtrasReadsTheirDefaultsAndGetsThemAtItsEnd)
         options.LoadFromIni(24);
         EXPECT_FALSE(options.ShowLastMove);
         EXPECT_TRUE(options.AnimateMoves);
+        EXPECT_TRUE(options.ShowMoveValues);
     }
 }
 

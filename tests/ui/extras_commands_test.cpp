@@ -87,10 +87,16 @@ TEST_F(TPreferencesTest, MenuDialogAndFileStayInStep)
 
     Window->mnShowLastMove->trigger();
     Window->mnAnimateMoves->trigger();
+    // The move values have no place on the dialog's full View page: the
+    // menu's check alone sets them.
+    ASSERT_FALSE(o.ShowMoveValues);
+    Window->mnShowMoveValues->trigger();
+    EXPECT_TRUE(o.ShowMoveValues);
+    EXPECT_TRUE(Window->mnShowMoveValues->isChecked());
     Boxes.AnswerNext(true);  // in case the exit asks
     Window->close();
     const std::string saved = Folder.Read("reversi.ini");
-    const std::string extras = "\n[Extras]\nShowLastMove=1\nAnimateMoves=1\n";
+    const std::string extras = "\n[Extras]\nShowLastMove=1\nAnimateMoves=1\nShowMoveValues=1\n";
     ASSERT_GE(saved.size(), extras.size());
     EXPECT_EQ(saved.substr(saved.size() - extras.size()), extras);
 }
