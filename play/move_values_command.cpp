@@ -106,13 +106,12 @@ void TfrmMain::RunAnalysis()
         RepaintGameField();
     });
     Analysing = false;
-    // 3. Unless it was stopped: all values known, the status line as it was.
-    if (!StopRequested) {
-        m_valuesComplete = true;
+    // 3. Unless it was stopped, all values are known. The status line shows
+    //    what it did before, unless a command that ran meanwhile wrote its own.
+    m_valuesComplete = !StopRequested;
+    const QString analysing = QString::fromStdString(analysingText(0)).chopped(2);  // without "0%"
+    if (m_statusPanels[0]->text().startsWith(analysing))
         m_statusPanels[0]->setText(before);
-    } else {
-        m_valuesComplete = false;
-    }
     CheckTurnState();
     // 4. The command that stopped it; a hint asked meanwhile, after which the
     //    analysis goes on; or, where the level or switch changed, a new look.
@@ -120,7 +119,6 @@ void TfrmMain::RunAnalysis()
         m_hintAfterAnalysis = false;
         next();
     } else if (std::exchange(m_hintAfterAnalysis, false)) {
-        m_statusPanels[0]->setText(before);
         mnHintClick();
     } else {
         ScheduleAnalysis();

@@ -179,11 +179,11 @@ TEST_F(TMoveValuesTest, LeavesTheGamesRandomDrawsAsTheyWere)
 }
 
 // Each command that arrives during the analysis.
-enum class TCommand { NewGame, SizeChange, Exit, Undo, Move, Hint, SwitchOff };
+enum class TCommand { NewGame, SizeChange, Exit, Undo, Move, Hint, SwitchOff, LevelDown };
 
 void PrintTo(TCommand c, std::ostream* os)
 {
-    const char* names[] = {"new game", "size change", "exit", "undo", "move", "hint", "switch off"};
+    const char* names[] = {"new game", "size change", "exit", "undo", "move", "hint", "switch off", "level down"};
     *os << names[static_cast<int>(c)];
 }
 
@@ -224,6 +224,7 @@ TEST_P(TMoveValuesStopTest, StopsTheAnalysisAndGoesOnFromWhatTheCommandDid)
             break;
         case TCommand::Hint: Window->mnHint->trigger(); break;
         case TCommand::SwitchOff: Window->mnShowMoveValues->trigger(); break;
+        case TCommand::LevelDown: Window->mnLevelDown->trigger(); break;
         }
     });
     EXPECT_TRUE(analysing);
@@ -254,7 +255,13 @@ TEST_P(TMoveValuesStopTest, StopsTheAnalysisAndGoesOnFromWhatTheCommandDid)
     case TCommand::Hint:  // found right after, and the analysis then went on
         EXPECT_NE(Window->GetHintColumn(), 0);
         break;
-    case TCommand::SwitchOff: EXPECT_TRUE(Window->ShownMoveValues().empty()); return;
+    case TCommand::SwitchOff:  // the status line as before the analysis
+        EXPECT_TRUE(Window->ShownMoveValues().empty());
+        EXPECT_EQ(Status(0), "Your move.");
+        return;
+    case TCommand::LevelDown:  // stopped for the old level, begun again for the new one
+        EXPECT_EQ(Status(0), "Your move.");
+        break;
     case TCommand::Exit: break;
     }
     EXPECT_EQ(Window->ShownMoveValues(), EngineValues(3));
@@ -262,6 +269,6 @@ TEST_P(TMoveValuesStopTest, StopsTheAnalysisAndGoesOnFromWhatTheCommandDid)
 
 INSTANTIATE_TEST_SUITE_P(Commands, TMoveValuesStopTest,
                          ::testing::Values(TCommand::NewGame, TCommand::SizeChange, TCommand::Exit, TCommand::Undo,
-                                           TCommand::Move, TCommand::Hint, TCommand::SwitchOff));
+                                           TCommand::Move, TCommand::Hint, TCommand::SwitchOff, TCommand::LevelDown));
 
 }  // namespace
