@@ -175,7 +175,6 @@ void TfrmMain::createPopupMenus()
     FieldPopupMenu->addAction(mnpPass);
     FieldPopupMenu->addAction(mnUndo);
     FieldPopupMenu->addAction(mnRedo);
-    FieldPopupMenu->addAction(mnHint);
     FieldPopupMenu->addAction(mnShowMoveValues);
     FieldPopupMenu->addSeparator();
     FieldPopupMenu->addAction(mnpScore3);

@@ -380,7 +380,8 @@ TEST_F(THintTest, IsAGameCommandWithItsKeyPictureAndPopUpItem)
     EXPECT_EQ(hint->toolTip(), "Show a good move");
     EXPECT_FALSE(hint->icon().isNull());
     // In the Game menu and on the toolbar right after the pass and the
-    // take-back commands, and on the board's pop-up menu.
+    // take-back commands. Not on the board's pop-up menu, where H is the
+    // History Panel's letter.
     const QList<QAction*> game = Window->menuBar()->actions().front()->menu()->actions();
     EXPECT_EQ(game.indexOf(hint), game.indexOf(Window->mnPass) + 3);
     EXPECT_EQ(game.indexOf(hint), game.indexOf(Window->mnRedo) + 1);
@@ -388,7 +389,7 @@ TEST_F(THintTest, IsAGameCommandWithItsKeyPictureAndPopUpItem)
     EXPECT_EQ(tools.indexOf(hint), tools.indexOf(Window->mnPass) + 3);
     EXPECT_EQ(tools.indexOf(hint), tools.indexOf(Window->mnRedo) + 1);
     EXPECT_NE(Window->ToolBar1->widgetForAction(hint), nullptr);
-    EXPECT_TRUE(Window->FieldPopupMenu->actions().contains(hint));
+    EXPECT_FALSE(Window->FieldPopupMenu->actions().contains(hint));
     // H asks for it.
     QTest::keyClick(Window.get(), Qt::Key_H);
     EXPECT_EQ(Status(0).substr(0, 6), "Hint: ");
