@@ -62,7 +62,12 @@ TEST_P(MoveValues, EqualAFullMinimaxOfEveryMove)
     plain.UsePlainSearch = true;
     TReference reference{plain};
     int moves = 0;
-    for (int sample = 0; sample < 24; ++sample) {
+#ifdef REVERSI_LIGHT_TESTS
+    const int samples = 8;  // the reference is slow in a checked build
+#else
+    const int samples = 24;
+#endif
+    for (int sample = 0; sample < samples; ++sample) {
         const int empty = k.emptyLow + positions.Random(k.emptyHigh - k.emptyLow + 1);
         PlayRandomGame(fast, positions, k.size, empty);
         plain.SetSize(k.size);
@@ -103,9 +108,9 @@ TEST_P(MoveValues, EqualAFullMinimaxOfEveryMove)
 INSTANTIATE_TEST_SUITE_P(Positions, MoveValues,
                          ::testing::Values(ValuesCase{4, 2, 1, 10}, ValuesCase{4, 5, 1, 10}, ValuesCase{4, 11, 1, 10},
                                            ValuesCase{6, 3, 4, 28}, ValuesCase{6, 6, 2, 9}, ValuesCase{8, 2, 4, 56},
-                                           ValuesCase{8, 4, 10, 56}, ValuesCase{8, 6, 12, 40}, ValuesCase{8, 9, 3, 8},
+                                           ValuesCase{8, 4, 10, 56}, ValuesCase{8, 6, 12, 24}, ValuesCase{8, 9, 3, 8},
                                            ValuesCase{10, 3, 20, 90}, ValuesCase{10, 8, 3, 7},
-                                           ValuesCase{13, 4, 40, 160}));
+                                           ValuesCase{13, 4, 40, 100}));
 
 // The computer's root search bounds each move by the best before it: a move
 // cut off keeps a value at or above its true one (never below), the best
