@@ -9,6 +9,8 @@ inline constexpr int RulesHelpTopic = 1000;
 inline constexpr int PassingHelpTopic = 2200;
 // Taking moves back, the hint and the marks on the board.
 inline constexpr int TakeBackHelpTopic = 2300;
+// Game records: move lists, game files and the game kept over a restart.
+inline constexpr int RecordsHelpTopic = 2500;
 inline constexpr int AdviceHelpTopic = 4000;
 inline constexpr int AboutHelpTopic = 6000;
 

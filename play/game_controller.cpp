@@ -107,6 +107,7 @@ void TfrmMain::NewGame()
     LastMoveColumn = LastMoveRow = 0;
     // 5. The starting position, the cursor in the centre, the board redrawn.
     m_reversi->SetInitialPosition(m_options->InitPos);
+    m_gameInitPos = m_options->InitPos == 1 ? 1 : 0;
     CursorColumn = CursorRow = m_reversi->Size / 2;
     UpdateFieldLayout();
     RepaintGameField();

@@ -46,6 +46,8 @@ inline constexpr const char* MustPassNotice = REVERSI_TRANSLATABLE(
             "menu, toolbar button, or F6 key.");
 inline constexpr const char* ComputerPassesNotice = REVERSI_TRANSLATABLE("Game", "I have to pass.");
 // "To resize ...\r\nBreak this game?": its two lines are translated apart.
+// Asked at start-up when the last run left a game in progress.
+inline constexpr const char* ContinueGameQuestion = REVERSI_TRANSLATABLE("Game", "Continue the last game?");
 inline constexpr const char* ResizeQuestion =
     "To resize the game field it's necessary to start a new game.\r\nBreak this game?";
 std::string resizeQuestion();

@@ -38,3 +38,11 @@ std::vector<TTurnStep> TTakeBack::Redo()
     m_redo.pop_back();
     return m_undo.back().Steps;
 }
+
+std::vector<TTurnStep> TTakeBack::PlayedSteps() const
+{
+    std::vector<TTurnStep> steps;
+    for (const TTakeBackUnit& unit : m_undo)
+        steps.insert(steps.end(), unit.Steps.begin(), unit.Steps.end());
+    return steps;
+}

@@ -83,6 +83,10 @@ public:
     // steps are returned, to be played again. Only while CanRedo.
     std::vector<TTurnStep> Redo();
 
+    // Every step of the game so far, oldest first: the steps of the user
+    // turns that Undo could take back.
+    std::vector<TTurnStep> PlayedSteps() const;
+
 private:
     std::vector<TTakeBackUnit> m_undo;
     std::vector<TTakeBackUnit> m_redo;

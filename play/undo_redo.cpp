@@ -88,6 +88,9 @@ void TfrmMain::UpdateTakeBackCommands()
     // A user who must pass stands in the middle of the turn being replayed
     // (a turn that ends there is the newest): the replay plays the pass next.
     mnRedo->setEnabled(m_takeBack.CanRedo() && !Thinking && !PassNeeded);
+    // A game that replaces this one waits for the computer's turn to end.
+    mnPasteMoves->setEnabled(!Thinking);
+    mnOpenGame->setEnabled(!Thinking);
 }
 
 void TfrmMain::mnUndoClick()

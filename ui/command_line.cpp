@@ -3,10 +3,11 @@
 #include <QtGlobal>
 
 const char* const CommandLineUsage =
-    QT_TRANSLATE_NOOP("CommandLine", "Usage: reversi [--ini FILE]\n"
+    QT_TRANSLATE_NOOP("CommandLine", "Usage: reversi [--ini FILE] [--load FILE]\n"
                                      "Velmo Reversi, a game of logic: play Reversi against the computer.\n"
                                      "\n"
                                      "  --ini FILE   keep the settings in FILE instead of reversi.ini\n"
+                                     "  --load FILE  open the game saved in FILE and play on\n"
                                      "  --version    print the program's version and exit\n"
                                      "  --help       print this text and exit\n");
 
@@ -25,6 +26,10 @@ TCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         }
         if (argument == "--ini" && i + 1 < arguments.size()) {
             result.IniFileName = arguments[++i];
+            continue;
+        }
+        if (argument == "--load" && i + 1 < arguments.size()) {
+            result.LoadFileName = arguments[++i];
             continue;
         }
         result.Action = TCommandLine::TAction::UnknownOption;

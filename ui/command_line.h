@@ -1,5 +1,6 @@
 #pragma once
-// The game's own command-line options: --ini FILE, --version and --help.
+// The game's own command-line options: --ini FILE, --load FILE, --version
+// and --help.
 //
 // Qt's standard options (-style, -platform, -reverse, -qwindowgeometry and
 // the rest) belong to QApplication, which takes them out of the argument
@@ -16,12 +17,13 @@ struct TCommandLine {
     enum class TAction { Run, PrintVersion, PrintHelp, UnknownOption };
     TAction Action = TAction::Run;
     std::string IniFileName;    // --ini FILE; empty: the game's own INI file
+    std::string LoadFileName;   // --load FILE: a game to open at start-up
     std::string UnknownOption;  // the first argument that is not the game's
 };
 
 // Reads the arguments after the program's name, in order: the first
-// --version, --help or unknown argument decides; --ini takes the next
-// argument as its file (the last --ini wins). An --ini without a file is
+// --version, --help or unknown argument decides; --ini and --load take the
+// next argument as their file (the last one wins). Either without a file is
 // an unknown option.
 TCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 

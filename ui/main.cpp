@@ -76,6 +76,7 @@ int main(int argc, char* argv[])
         return exitCode;
     TMainWindowSetup setup;
     setup.IniFileName = line.IniFileName;
+    setup.LoadFileName = line.LoadFileName;
     installFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral(ReversiProductName));
     QApplication::setApplicationVersion(QStringLiteral(ReversiFileVersion));

@@ -1,5 +1,5 @@
-// Closing the main window: the exit question, then the save of the settings
-// with the window's live geometry.
+// Closing the main window: the exit question, then the game kept for the
+// next start and the save of the settings with the window's live geometry.
 
 #include "ui/main_window.h"
 
@@ -41,6 +41,9 @@ void TfrmMain::FormClose()
     live.Height = height();
     live.RightWidth = panRight->width();
     live.ScoreHeight = panScore->height();
+    // The game in progress is kept for the next start; the settings' own
+    // sections are not touched by it.
+    SaveResumeGame();
     // 2. Every setting to the INI file. A refused write is told, and the
     //    program still closes: there is nothing else the user could do.
     std::string error;

@@ -114,6 +114,10 @@ void TfrmMain::createMenus()
     game->addAction(mnRedo);
     game->addAction(mnHint);
     game->addSeparator();
+    game->addAction(mnPasteMoves);
+    game->addAction(mnSaveGame);
+    game->addAction(mnOpenGame);
+    game->addSeparator();
     game->addAction(mnExit);
 
     QMenu* options = bar->addMenu(tr("&Options"));
@@ -187,6 +191,7 @@ void TfrmMain::createPopupMenus()
     HistoryPopupMenu = new QMenu(this);
     HistoryPopupMenu->addAction(mnpCopyHistory);
     HistoryPopupMenu->addAction(mnpSaveHistory);
+    HistoryPopupMenu->addAction(mnpCopyMoves);
     HistoryPopupMenu->addSeparator();
     HistoryPopupMenu->addAction(mnpScore2);
     HistoryPopupMenu->addAction(mnpHistory2);

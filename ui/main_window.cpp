@@ -150,6 +150,22 @@ void TfrmMain::createActions()
     connect(mnpCopyHistory, &QAction::triggered, this, &TfrmMain::mnpCopyHistoryClick);
     mnpSaveHistory = newCommand(tr("Save History to File"));
     connect(mnpSaveHistory, &QAction::triggered, this, &TfrmMain::mnpSaveHistoryClick);
+
+    // Game records; pasting and opening wait for the computer's turn to end.
+    mnpCopyMoves = newCommand(QStringLiteral("Copy &Moves"), {}, QStringLiteral("Copy the moves of this game"));
+    connect(mnpCopyMoves, &QAction::triggered, this, &TfrmMain::mnpCopyMovesClick);
+    mnPasteMoves = newCommand(QStringLiteral("&Paste Moves"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                              QStringLiteral("Play the moves on the clipboard"));
+    connect(mnPasteMoves, &QAction::triggered, this, &TfrmMain::mnPasteMovesClick);
+    mnSaveGame = newCommand(QStringLiteral("Save &Game..."), {}, QStringLiteral("Save this game to a file"));
+    connect(mnSaveGame, &QAction::triggered, this, &TfrmMain::mnSaveGameClick);
+    mnOpenGame = newCommand(QStringLiteral("&Open Game..."), {}, QStringLiteral("Open a saved game"));
+    connect(mnOpenGame, &QAction::triggered, this, &TfrmMain::mnOpenGameClick);
+    for (TSaveDialog* dialog : {&GameSaveDialog, &GameOpenDialog}) {
+        dialog->DefaultExt = QStringLiteral("rev");
+        dialog->Filters = {QStringLiteral("Velmo Reversi games (*.rev)"), QStringLiteral("All files (*)")};
+    }
+    GameOpenDialog.Open = true;
 }
 
 void TfrmMain::createStatusBar()
@@ -262,6 +278,19 @@ void TfrmMain::FormCreate(const TMainWindowSetup& setup)
 
     // 8. The Christmas greeting.
     ShowGreeting();
+
+    // 9. Once the window is up: the game file asked for, or the game kept
+    //    from the last run.
+    const QString loadFileName = QString::fromStdString(setup.LoadFileName);
+    QMetaObject::invokeMethod(
+        this,
+        [this, loadFileName] {
+            if (loadFileName.isEmpty())
+                OfferResume();
+            else
+                OpenGameFile(loadFileName);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::RestoreGeometry()

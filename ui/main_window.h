@@ -10,6 +10,7 @@
 //   play/hint_command.cpp     the hint: a search for the user between turns
 //   play/game_end.cpp         the end of a game and its result
 //   play/undo_redo.cpp        Undo and Redo: taking back and replaying user turns
+//   play/game_records.cpp     move lists, game files and the game kept over a restart
 //   play/move_history.cpp     the history, the counts and the status line
 //   play/size_commands.cpp    the level and board-size commands
 //   ui/main_window.cpp        creating the window, its actions and status bar
@@ -41,6 +42,7 @@
 #include "options_observer.h"
 #include "piece_images.h"
 #include "piece_values.h"
+#include "play/game_record.h"
 #include "play/history_lines.h"
 #include "play/take_back.h"
 #include "ui/flip_animation.h"
@@ -86,6 +88,7 @@ struct TMainWindowSetup {
     TRandom* HintRandom = nullptr;          // the hint's tie-breaks; null: a generator seeded from the clock
     std::string ExeFolder;                  // empty: the executable's folder, for the sounds and help
     QDate Today;                            // invalid: the local date, for the greeting
+    std::string LoadFileName;               // a game file to open at start-up; empty: offer the kept game
 };
 
 class TfrmMain : public QMainWindow, private TOptionsObserver {
@@ -166,6 +169,9 @@ public:
     QAction* mnUndo = nullptr;       // also tbtnUndo and the board's pop-up item
     QAction* mnRedo = nullptr;       // also tbtnRedo and the board's pop-up item
     QAction* mnHint = nullptr;       // also tbtnHint and the board's pop-up item
+    QAction* mnPasteMoves = nullptr;
+    QAction* mnSaveGame = nullptr;
+    QAction* mnOpenGame = nullptr;
     QAction* mnLevelUp = nullptr;    // also tbtnLevelUp
     QAction* mnLevelDown = nullptr;  // also tbtnLevelDown
     QAction* mnFieldSizeClassic = nullptr;
@@ -219,6 +225,15 @@ public:
     QToolButton* SpeedButton1 = nullptr;  // "Smile with me"
     QPlainTextEdit* memHistory = nullptr;
     TSaveDialog SaveDialog;
+    TSaveDialog GameSaveDialog;  // of ".rev" files
+    TSaveDialog GameOpenDialog;  // of ".rev" files, an existing one
+
+    // Game records (play/game_records.cpp)
+    // Opens a game file and plays on from it; a bad file is told and changes
+    // nothing. False when it was refused or the user kept the game in progress.
+    bool OpenGameFile(const QString& fileName);
+    // The file beside the settings that keeps the game in progress over a restart.
+    QString ResumeFileName() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -231,6 +246,7 @@ private:
     // carry their field's name as object name (ui/main_names.cpp)
     QAction* mnpCopyHistory = nullptr;
     QAction* mnpSaveHistory = nullptr;
+    QAction* mnpCopyMoves = nullptr;
     QMenu* ScorePopupMenu = nullptr;
     QMenu* HistoryPopupMenu = nullptr;
     QLabel* Label2 = nullptr;  // "Game move history"
@@ -331,6 +347,24 @@ private:
     // are not all known.
     void ScheduleAnalysis();
     void RunAnalysis();
+
+    // Game records (play/game_records.cpp)
+    std::vector<TNotationMove> PlayedMoves() const;
+    TGameRecord CurrentRecord() const;
+    // Why the record's moves cannot be played from its start position; empty when they can.
+    std::string CheckRecordMoves(const TGameRecord& record) const;
+    // After the new game's question: the record's game replaces the one in
+    // play. False when the user kept the game in progress.
+    bool ReplaceGame(const TGameRecord& record);
+    void ReplayRecord(const TGameRecord& record);
+    bool WriteGameFile(const QString& fileName, QString& error) const;
+    std::string ReadGameFile(const QString& fileName, TGameRecord& record) const;
+    void SaveResumeGame();
+    void OfferResume();
+    void mnpCopyMovesClick();
+    void mnPasteMovesClick();
+    void mnSaveGameClick();
+    void mnOpenGameClick();
 
     // Game end (play/game_end.cpp)
     void FinishGame();
@@ -433,6 +467,7 @@ private:
     // a new game (also a change of size) and by a computer pass.
     int LastMoveColumn = 0;
     int LastMoveRow = 0;
+    int m_gameInitPos = 0;  // the initial position of the game in play
     int ComputerCount = 0;
     int UserCount = 0;
     int ScoreScale = 8;
