@@ -146,11 +146,10 @@ void TfrmMain::ReplayRecord(const TGameRecord& record)
             m_reversi->TryPlayMove(move.Column, move.Row, side);
             m_takeBack.Record({TTurnStepKind::ComputerMove, move.Column, move.Row, record.Level});
             RecordMove(ComputerMovedFirst, move.Column, move.Row, record.Level);
-            LastMoveColumn = move.Column;
-            LastMoveRow = move.Row;
+            // The cursor follows the computer's moves, as in play.
+            CursorColumn = LastMoveColumn = move.Column;
+            CursorRow = LastMoveRow = move.Row;
         }
-        CursorColumn = move.Column;
-        CursorRow = move.Row;
         side = -side;
     }
     // 3. What the board shows now.
@@ -171,6 +170,7 @@ void TfrmMain::ReplayRecord(const TGameRecord& record)
         if (side == ComputerSide)
             m_takeBack.Record({TTurnStepKind::ComputerNoMove, 0, 0, record.Level});
         GameOver = true;
+        HintsVisible = side == UserSide;  // hidden from the user's move on, as in play
         SetStatusText(GameIsOverText);
         AddHistoryLine(resultLine(ComputerCount, UserCount));
     } else if (side == ComputerSide) {
