@@ -44,6 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TLineRow{{"--bogus", "--version"}, TAction::UnknownOption, "", "--bogus"},
                       TLineRow{{"-style", "fusion"}, TAction::UnknownOption, "", "-style"}));
 
+TEST(CommandLine, LoadTakesTheGameFileBesideTheOtherOptions)
+{
+    const TCommandLine line = parseCommandLine({"--load", "a.rev", "--ini", "b.ini"});
+    EXPECT_EQ(line.Action, TAction::Run);
+    EXPECT_EQ(line.LoadFileName, "a.rev");
+    EXPECT_EQ(line.IniFileName, "b.ini");
+    const TCommandLine missing = parseCommandLine({"--load"});
+    EXPECT_EQ(missing.Action, TAction::UnknownOption);
+    EXPECT_EQ(missing.UnknownOption, "--load");
+}
+
 struct TRun {
     int ExitCode;
     QString Output;

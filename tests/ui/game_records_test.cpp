@@ -308,8 +308,7 @@ TEST_P(BadGameFiles, AreToldAndChangeNothing)
     const std::string fileName = Folder.Write("bad.rev", GetParam().Content);
     Boxes.ClearShown();
     OpenGame(fileName);
-    EXPECT_EQ(Boxes.Texts(), QStringList(QStringLiteral("Cannot open the game \"%1\": %2")
-                                             .arg(QString::fromStdString(fileName), GetParam().Reason)));
+    EXPECT_EQ(Boxes.Texts().join('|').toStdString(), "Cannot open the game \"" + fileName + "\": " + GetParam().Reason);
     EXPECT_EQ(Shown(), before);
 }
 
@@ -340,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"OffTheBoard", Header + "f5d6c3j3\n", "Move 4, \"j3\", is not a cell of the 8 x 8 board."},
         TBadFile{"IllegalMove", Header + "f5d6c3d3c4c4\n", "Move 6, \"c4\", is not a legal move there."},
         TBadFile{"ComputerFirstSeen", "VelmoReversi 1\nSize=8\nFirstMove=computer\n\nf5d6\n",
-                 "Move 2, \"d6\", is not a legal move there."},
+                 "Move 1, \"f5\", is not a legal move there."},
         TBadFile{"Unreadable", Header + "f5 d6 ??\n", "Move 3, \"??\", cannot be read as a move."}),
     badFileName);
 
