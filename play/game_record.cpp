@@ -1,6 +1,7 @@
 #include "play/game_record.h"
 
 #include "game_limits.h"
+#include "text_translation.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,6 +9,13 @@
 namespace {
 
 constexpr const char* FormatLine = "VelmoReversi 1";
+
+constexpr const char* NotAGame = REVERSI_TRANSLATABLE("Records", "The file is not a Velmo Reversi game.");
+
+std::string recordText(const char* pattern, std::initializer_list<std::string> arguments = {})
+{
+    return fillText(translatedText("Records", pattern), arguments);
+}
 
 std::optional<int> wholeNumber(const std::string& text)
 {
@@ -45,9 +53,9 @@ TGameRecordReading readGameRecord(const std::string& text, int defaultLevel)
         return reading;
     };
     if (text.size() > MaxGameFileBytes)
-        return refuse("The file is too large to be a game.");
+        return refuse(recordText(REVERSI_TRANSLATABLE("Records", "The file is too large to be a game.")));
     if (text.find('\0') != std::string::npos)
-        return refuse("The file is not a Velmo Reversi game.");
+        return refuse(recordText(NotAGame));
     // The lines up to the empty one; "\r\n" reads as "\n".
     std::size_t at = 0;
     std::vector<std::string> header;
@@ -67,7 +75,7 @@ TGameRecordReading readGameRecord(const std::string& text, int defaultLevel)
         header.push_back(line);
     }
     if (header.empty() || header[0] != FormatLine)
-        return refuse("The file is not a Velmo Reversi game.");
+        return refuse(recordText(NotAGame));
     TGameRecord& record = reading.Record;
     record.Level = defaultLevel;
     bool sizeSeen = false;
@@ -76,38 +84,43 @@ TGameRecordReading readGameRecord(const std::string& text, int defaultLevel)
         const std::string& line = header[i];
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos)
-            return refuse("Line " + std::to_string(i + 1) + " of the file is not a key=value line.");
+            return refuse(recordText(REVERSI_TRANSLATABLE("Records", "Line %1 of the file is not a key=value line."),
+                                     {std::to_string(i + 1)}));
         const std::string key = line.substr(0, equals);
         const std::string value = line.substr(equals + 1);
         if (key == "Size") {
             const std::optional<int> size = wholeNumber(value);
             if (!size || *size < MinFieldSize || *size > MaxFieldSize)
-                return refuse("The board size \"" + value + "\" is not one of " + std::to_string(MinFieldSize) +
-                              " to " + std::to_string(MaxFieldSize) + ".");
+                return refuse(
+                    recordText(REVERSI_TRANSLATABLE("Records", "The board size \"%1\" is not one of %2 to %3."),
+                               {value, std::to_string(MinFieldSize), std::to_string(MaxFieldSize)}));
             record.Size = *size;
             sizeSeen = true;
         } else if (key == "InitialPosition") {
             const std::optional<int> position = wholeNumber(value);
             if (!position || *position < 0 || *position > 1)
-                return refuse("The initial position \"" + value + "\" is not 0 or 1.");
+                return refuse(
+                    recordText(REVERSI_TRANSLATABLE("Records", "The initial position \"%1\" is not 0 or 1."), {value}));
             record.InitialPosition = *position;
         } else if (key == "FirstMove") {
             if (value != "user" && value != "computer")
-                return refuse("FirstMove is \"" + value + "\", not \"user\" or \"computer\".");
+                return refuse(recordText(
+                    REVERSI_TRANSLATABLE("Records", "FirstMove is \"%1\", not \"user\" or \"computer\"."), {value}));
             record.ComputerMovedFirst = value == "computer";
             firstMoveSeen = true;
         } else if (key == "Level") {
             const std::optional<int> level = wholeNumber(value);
             if (!level || *level < MinLevel || *level > MaxLevel)
-                return refuse("The level \"" + value + "\" is not one of " + std::to_string(MinLevel) + " to " +
-                              std::to_string(MaxLevel) + ".");
+                return refuse(recordText(REVERSI_TRANSLATABLE("Records", "The level \"%1\" is not one of %2 to %3."),
+                                         {value, std::to_string(MinLevel), std::to_string(MaxLevel)}));
             record.Level = *level;
         } else if (key == "Date") {
             record.Date = value;
         }
     }
     if (!sizeSeen || !firstMoveSeen)
-        return refuse("The file does not say the board size and who moved first.");
+        return refuse(
+            recordText(REVERSI_TRANSLATABLE("Records", "The file does not say the board size and who moved first.")));
     // A game saved before its first move has no moves: that is a fresh game.
     const std::string moves = blankSeen ? text.substr(std::min(at, text.size())) : std::string();
     if (moves.find_first_not_of(" \t\r\n") == std::string::npos)

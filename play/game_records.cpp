@@ -17,7 +17,9 @@
 #include "play/game_result.h"
 #include "play/game_texts.h"
 #include "reversi.h"
+#include "text_translation.h"
 #include "ui/message_boxes.h"
+#include "ui/translations.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -70,9 +72,11 @@ std::string TfrmMain::CheckRecordMoves(const TGameRecord& record) const
         if (!board.HasLegalMove(side))
             side = -side;  // a pass, which the list does not write
         if (!board.HasLegalMove(side))
-            return namedMove(i + 1, notationCell(move)) + "comes after the end of the game.";
+            return refusedMove(REVERSI_TRANSLATABLE("Records", "Move %1, \"%2\", comes after the end of the game."),
+                               i + 1, notationCell(move));
         if (!board.TryPlayMove(move.Column, move.Row, side))
-            return namedMove(i + 1, notationCell(move)) + "is not a legal move there.";
+            return refusedMove(REVERSI_TRANSLATABLE("Records", "Move %1, \"%2\", is not a legal move there."), i + 1,
+                               notationCell(move));
         side = -side;
     }
     return {};
@@ -83,8 +87,8 @@ bool TfrmMain::ReplaceGame(const TGameRecord& record)
     // 1. The question a new game asks about a game in progress; the two read
     //    their answers the opposite way round.
     if (!GameOver && !FirstMoveAllowed) {
-        const bool abandon = PassNeeded ? !m_messageBoxes->Confirm(PassInsteadQuestion, PassingHelpTopic)
-                                        : m_messageBoxes->Confirm(BreakGameQuestion, RulesHelpTopic);
+        const bool abandon = PassNeeded ? !m_messageBoxes->Confirm(gameText(PassInsteadQuestion), PassingHelpTopic)
+                                        : m_messageBoxes->Confirm(gameText(BreakGameQuestion), RulesHelpTopic);
         if (!abandon) {
             CheckTurnState();
             return false;
@@ -208,7 +212,7 @@ void TfrmMain::mnPasteMovesClick()
     }
     if (!error.empty()) {
         m_messageBoxes->ShowMessage(
-            QStringLiteral("The moves on the clipboard are not a game: %1").arg(QString::fromStdString(error)));
+            tr("The moves on the clipboard are not a game: %1").arg(QString::fromStdString(error)));
         return;
     }
     // 2. It replaces the game.
@@ -221,8 +225,7 @@ void TfrmMain::mnSaveGameClick()
         return;
     QString error;
     if (!WriteGameFile(GameSaveDialog.FileName, error))
-        m_messageBoxes->ShowMessage(
-            QStringLiteral("Cannot save the game to \"%1\": %2").arg(GameSaveDialog.FileName, error));
+        m_messageBoxes->ShowMessage(tr("Cannot save the game to \"%1\": %2").arg(GameSaveDialog.FileName, error));
 }
 
 void TfrmMain::mnOpenGameClick()
@@ -267,8 +270,7 @@ bool TfrmMain::OpenGameFile(const QString& fileName)
     TGameRecord record;
     const std::string error = ReadGameFile(fileName, record);
     if (!error.empty()) {
-        m_messageBoxes->ShowMessage(
-            QStringLiteral("Cannot open the game \"%1\": %2").arg(fileName, QString::fromStdString(error)));
+        m_messageBoxes->ShowMessage(tr("Cannot open the game \"%1\": %2").arg(fileName, QString::fromStdString(error)));
         return false;
     }
     return ReplaceGame(record);
@@ -293,8 +295,7 @@ void TfrmMain::SaveResumeGame()
     }
     QString error;
     if (!WriteGameFile(fileName, error))
-        m_messageBoxes->ShowMessage(
-            QStringLiteral("Cannot keep the game for the next start in \"%1\": %2").arg(fileName, error));
+        m_messageBoxes->ShowMessage(tr("Cannot keep the game for the next start in \"%1\": %2").arg(fileName, error));
 }
 
 void TfrmMain::OfferResume()
@@ -303,7 +304,7 @@ void TfrmMain::OfferResume()
     const QString fileName = ResumeFileName();
     if (!QFileInfo::exists(fileName))
         return;
-    if (m_messageBoxes->Confirm(ContinueGameQuestion, RecordsHelpTopic))
+    if (m_messageBoxes->Confirm(gameText(ContinueGameQuestion), RecordsHelpTopic))
         OpenGameFile(fileName);
     else
         QFile::remove(fileName);

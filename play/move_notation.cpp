@@ -1,5 +1,7 @@
 #include "play/move_notation.h"
 
+#include "text_translation.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -38,9 +40,9 @@ std::string moveListText(const std::vector<TNotationMove>& moves)
     return text;
 }
 
-std::string namedMove(std::size_t number, const std::string& written)
+std::string refusedMove(const char* pattern, std::size_t number, const std::string& written)
 {
-    return "Move " + std::to_string(number) + ", \"" + written + "\", ";
+    return fillText(translatedText("Records", pattern), {std::to_string(number), written});
 }
 
 TMoveListReading readMoveList(const std::string& text, int side)
@@ -75,18 +77,22 @@ TMoveListReading readMoveList(const std::string& text, int side)
             std::string quoted;
             for (std::size_t i = start; i < std::max(end, start + 1) && i < text.size(); ++i)
                 quoted += std::isprint(static_cast<unsigned char>(text[i])) ? text[i] : '?';
-            return refuse(namedMove(number, quoted) + "cannot be read as a move.");
+            return refuse(refusedMove(REVERSI_TRANSLATABLE("Records", "Move %1, \"%2\", cannot be read as a move."),
+                                      number, quoted));
         }
         TNotationMove move;
         move.Column = std::tolower(static_cast<unsigned char>(written[0])) - 'a' + 1;
         move.Row = std::stoi(written.substr(1));
         if (move.Column > side || move.Row > side) {
-            const std::string board = std::to_string(side) + " x " + std::to_string(side);
-            return refuse(namedMove(number, written) + "is not a cell of the " + board + " board.");
+            const std::string pattern = fillText(
+                translatedText("Records",
+                               REVERSI_TRANSLATABLE("Records", "Move %1, \"%2\", is not a cell of the %3 board.")),
+                {"%1", "%2", std::to_string(side) + " x " + std::to_string(side)});
+            return refuse(fillText(pattern, {std::to_string(number), written}));
         }
         reading.Moves.push_back(move);
     }
     if (reading.Moves.empty())
-        return refuse("There are no moves in the list.");
+        return refuse(translatedText("Records", REVERSI_TRANSLATABLE("Records", "There are no moves in the list.")));
     return reading;
 }

@@ -9,6 +9,7 @@
 // across lines reads the same. Whether each move is legal is not for this
 // reader: it only knows the board's side.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,7 @@ struct TMoveListReading {
 // cannot be read or one off the board is refused as a whole.
 TMoveListReading readMoveList(const std::string& text, int side);
 
-// "Move 7, "z9", " - the start of a refusal that names one move.
-std::string namedMove(std::size_t number, const std::string& written);
+// A refusal that names one move: the pattern, marked for translation in the
+// "Records" context, in the player's language with %1 the move's number and
+// %2 the move as written.
+std::string refusedMove(const char* pattern, std::size_t number, const std::string& written);

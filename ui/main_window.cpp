@@ -152,18 +152,19 @@ void TfrmMain::createActions()
     connect(mnpSaveHistory, &QAction::triggered, this, &TfrmMain::mnpSaveHistoryClick);
 
     // Game records; pasting and opening wait for the computer's turn to end.
-    mnpCopyMoves = newCommand(QStringLiteral("Copy &Moves"), {}, QStringLiteral("Copy the moves of this game"));
+    mnpCopyMoves = newCommand(tr("Copy &Moves"), {}, tr("Copy the moves of this game"));
     connect(mnpCopyMoves, &QAction::triggered, this, &TfrmMain::mnpCopyMovesClick);
-    mnPasteMoves = newCommand(QStringLiteral("&Paste Moves"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                              QStringLiteral("Play the moves on the clipboard"));
+    mnPasteMoves =
+        newCommand(tr("&Paste Moves"), QKeySequence(Qt::CTRL | Qt::Key_V), tr("Play the moves on the clipboard"));
     connect(mnPasteMoves, &QAction::triggered, this, &TfrmMain::mnPasteMovesClick);
-    mnSaveGame = newCommand(QStringLiteral("Save &Game..."), {}, QStringLiteral("Save this game to a file"));
+    mnSaveGame = newCommand(tr("Save &Game..."), {}, tr("Save this game to a file"));
     connect(mnSaveGame, &QAction::triggered, this, &TfrmMain::mnSaveGameClick);
-    mnOpenGame = newCommand(QStringLiteral("&Open Game..."), {}, QStringLiteral("Open a saved game"));
+    mnOpenGame = newCommand(tr("&Open Game..."), {}, tr("Open a saved game"));
     connect(mnOpenGame, &QAction::triggered, this, &TfrmMain::mnOpenGameClick);
     for (TSaveDialog* dialog : {&GameSaveDialog, &GameOpenDialog}) {
         dialog->DefaultExt = QStringLiteral("rev");
-        dialog->Filters = {QStringLiteral("Velmo Reversi games (*.rev)"), QStringLiteral("All files (*)")};
+        dialog->Filters = {tr("Velmo Reversi games (*.rev)"),
+                           QCoreApplication::translate("TSaveDialog", "All files (*)")};
     }
     GameOpenDialog.Open = true;
 }

@@ -143,7 +143,7 @@ TEST(CommandLine, HelpIsPrintedInTheLanguageOfTheLocale)
         return catalogue.translate("CommandLine", CommandLineUsage);
     };
     const QString german = usageIn("de");
-    EXPECT_TRUE(german.startsWith("Aufruf: reversi [--ini DATEI]\n")) << german.toStdString();
+    EXPECT_TRUE(german.startsWith("Aufruf: reversi [--ini DATEI] [--load DATEI]\n")) << german.toStdString();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     EXPECT_EQ(runGame({"--help"}, environment, QStringLiteral("de_DE.UTF-8")).Output, german);
