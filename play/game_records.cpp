@@ -163,7 +163,7 @@ void TfrmMain::ReplayRecord(const TGameRecord& record)
     ShowScore();
     ShowStatus();
     HintsVisible = true;
-    SetStatusText(YourMoveText);
+    SetStatusText(translatedText("Game", YourMoveText));
     RepaintGameField();
     // 4. Where the game stands: over, the computer to move (its turn starts,
     //    or it passes as in play), the user to pass, or the user to move.
@@ -175,7 +175,7 @@ void TfrmMain::ReplayRecord(const TGameRecord& record)
             m_takeBack.Record({TTurnStepKind::ComputerNoMove, 0, 0, record.Level});
         GameOver = true;
         HintsVisible = side == UserSide;  // hidden from the user's move on, as in play
-        SetStatusText(GameIsOverText);
+        SetStatusText(translatedText("Game", GameIsOverText));
         AddHistoryLine(resultLine(ComputerCount, UserCount));
     } else if (side == ComputerSide) {
         GameOver = false;
@@ -185,6 +185,7 @@ void TfrmMain::ReplayRecord(const TGameRecord& record)
         if (!userCanMove)
             SetPassNeeded(true);
     }
+    UpdateTakeBackCommands();
     CheckTurnState();
 }
 
