@@ -15,24 +15,26 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: reversi [--ini FILE]
+        <source>reversi: unknown option &apos;%1&apos;</source>
+        <translation>reversi: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: reversi [--ini FILE] [--load FILE]
 Velmo Reversi, a game of logic: play Reversi against the computer.
 
   --ini FILE   keep the settings in FILE instead of reversi.ini
+  --load FILE  open the game saved in FILE and play on
   --version    print the program&apos;s version and exit
   --help       print this text and exit
 </source>
-        <translation>Aufruf: reversi [--ini DATEI]
+        <translation>Aufruf: reversi [--ini DATEI] [--load DATEI]
 Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
 
-  --ini DATEI  die Einstellungen in DATEI statt in reversi.ini speichern
-  --version    die Version des Programms ausgeben und beenden
-  --help       diesen Text ausgeben und beenden
+  --ini DATEI   die Einstellungen in DATEI statt in reversi.ini speichern
+  --load DATEI  die in DATEI gespeicherte Partie öffnen und weiterspielen
+  --version     die Version des Programms ausgeben und beenden
+  --help        diesen Text ausgeben und beenden
 </translation>
-    </message>
-    <message>
-        <source>reversi: unknown option &apos;%1&apos;</source>
-        <translation>reversi: unbekannte Option „%1“</translation>
     </message>
 </context>
 <context>
@@ -244,6 +246,65 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
     <message>
         <source>Analysing... %1%</source>
         <translation>Analyse... %1%</translation>
+    </message>
+    <message>
+        <source>Continue the last game?</source>
+        <translation>Die letzte Partie fortsetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>The file is not a Velmo Reversi game.</source>
+        <translation>Die Datei ist keine Velmo-Reversi-Partie.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a game.</source>
+        <translation>Die Datei ist zu groß für eine Partie.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file is not a key=value line.</source>
+        <translation>Zeile %1 der Datei ist keine Zeile der Form Schlüssel=Wert.</translation>
+    </message>
+    <message>
+        <source>The board size &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>Die Brettgröße „%1“ liegt nicht zwischen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>The initial position &quot;%1&quot; is not 0 or 1.</source>
+        <translation>Die Anfangsstellung „%1“ ist weder 0 noch 1.</translation>
+    </message>
+    <message>
+        <source>FirstMove is &quot;%1&quot;, not &quot;user&quot; or &quot;computer&quot;.</source>
+        <translation>FirstMove ist „%1“, nicht „user“ oder „computer“.</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>Die Stufe „%1“ liegt nicht zwischen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>The file does not say the board size and who moved first.</source>
+        <translation>Die Datei nennt weder die Brettgröße noch, wer begonnen hat.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, comes after the end of the game.</source>
+        <translation>Zug %1, „%2“, kommt nach dem Ende der Partie.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a legal move there.</source>
+        <translation>Zug %1, „%2“, ist dort kein erlaubter Zug.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, cannot be read as a move.</source>
+        <translation>Zug %1, „%2“, ist als Zug nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a cell of the %3 board.</source>
+        <translation>Zug %1, „%2“, ist kein Feld des Bretts %3.</translation>
+    </message>
+    <message>
+        <source>There are no moves in the list.</source>
+        <translation>Die Liste enthält keine Züge.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +780,58 @@ Velmo Reversi, ein Denkspiel: Reversi gegen den Computer spielen.
     <message>
         <source>Show Move &amp;Values</source>
         <translation>Zug&amp;bewertungen anzeigen</translation>
+    </message>
+    <message>
+        <source>The moves on the clipboard are not a game: %1</source>
+        <translation>Die Züge in der Zwischenablage sind keine Partie: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to &quot;%1&quot;: %2</source>
+        <translation>Die Partie kann nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the game &quot;%1&quot;: %2</source>
+        <translation>Die Partie „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game for the next start in &quot;%1&quot;: %2</source>
+        <translation>Die Partie kann nicht für den nächsten Start in „%1“ aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Moves</source>
+        <translation>&amp;Züge kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the moves of this game</source>
+        <translation>Die Züge dieser Partie kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Moves</source>
+        <translation>Züge &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Play the moves on the clipboard</source>
+        <translation>Die Züge aus der Zwischenablage spielen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game...</source>
+        <translation>Partie &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save this game to a file</source>
+        <translation>Diese Partie in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>Partie ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Eine gespeicherte Partie öffnen</translation>
+    </message>
+    <message>
+        <source>Velmo Reversi games (*.rev)</source>
+        <translation>Velmo-Reversi-Partien (*.rev)</translation>
     </message>
 </context>
 <context>

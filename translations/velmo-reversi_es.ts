@@ -15,24 +15,26 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: reversi [--ini FILE]
+        <source>reversi: unknown option &apos;%1&apos;</source>
+        <translation>reversi: opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: reversi [--ini FILE] [--load FILE]
 Velmo Reversi, a game of logic: play Reversi against the computer.
 
   --ini FILE   keep the settings in FILE instead of reversi.ini
+  --load FILE  open the game saved in FILE and play on
   --version    print the program&apos;s version and exit
   --help       print this text and exit
 </source>
-        <translation>Uso: reversi [--ini ARCHIVO]
+        <translation>Uso: reversi [--ini ARCHIVO] [--load ARCHIVO]
 Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
 
-  --ini ARCHIVO  guardar la configuración en ARCHIVO en lugar de reversi.ini
-  --version      mostrar la versión del programa y salir
-  --help         mostrar este texto y salir
+  --ini ARCHIVO   guardar la configuración en ARCHIVO en lugar de reversi.ini
+  --load ARCHIVO  abrir la partida guardada en ARCHIVO y seguir jugando
+  --version       mostrar la versión del programa y salir
+  --help          mostrar este texto y salir
 </translation>
-    </message>
-    <message>
-        <source>reversi: unknown option &apos;%1&apos;</source>
-        <translation>reversi: opción desconocida «%1»</translation>
     </message>
 </context>
 <context>
@@ -244,6 +246,65 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
     <message>
         <source>Analysing... %1%</source>
         <translation>Analizando... %1%</translation>
+    </message>
+    <message>
+        <source>Continue the last game?</source>
+        <translation>¿Continuar la última partida?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>The file is not a Velmo Reversi game.</source>
+        <translation>El archivo no es una partida de Velmo Reversi.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a game.</source>
+        <translation>El archivo es demasiado grande para ser una partida.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file is not a key=value line.</source>
+        <translation>La línea %1 del archivo no tiene la forma clave=valor.</translation>
+    </message>
+    <message>
+        <source>The board size &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>El tamaño de tablero «%1» no está entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>The initial position &quot;%1&quot; is not 0 or 1.</source>
+        <translation>La posición inicial «%1» no es 0 ni 1.</translation>
+    </message>
+    <message>
+        <source>FirstMove is &quot;%1&quot;, not &quot;user&quot; or &quot;computer&quot;.</source>
+        <translation>FirstMove es «%1», no «user» ni «computer».</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>El nivel «%1» no está entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>The file does not say the board size and who moved first.</source>
+        <translation>El archivo no indica el tamaño del tablero y quién empezó.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, comes after the end of the game.</source>
+        <translation>La jugada %1, «%2», viene después del final de la partida.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a legal move there.</source>
+        <translation>La jugada %1, «%2», no es una jugada válida ahí.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, cannot be read as a move.</source>
+        <translation>La jugada %1, «%2», no se puede leer como jugada.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a cell of the %3 board.</source>
+        <translation>La jugada %1, «%2», no es una casilla del tablero de %3.</translation>
+    </message>
+    <message>
+        <source>There are no moves in the list.</source>
+        <translation>La lista no contiene jugadas.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +780,58 @@ Velmo Reversi, un juego de lógica: juega al Reversi contra el ordenador.
     <message>
         <source>Show Move &amp;Values</source>
         <translation>Mostrar el &amp;valor de las jugadas</translation>
+    </message>
+    <message>
+        <source>The moves on the clipboard are not a game: %1</source>
+        <translation>Las jugadas del portapapeles no son una partida: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar la partida en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the game &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir la partida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game for the next start in &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar la partida para el próximo inicio en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Moves</source>
+        <translation>Copiar &amp;jugadas</translation>
+    </message>
+    <message>
+        <source>Copy the moves of this game</source>
+        <translation>Copiar las jugadas de esta partida</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Moves</source>
+        <translation>Pegar &amp;jugadas</translation>
+    </message>
+    <message>
+        <source>Play the moves on the clipboard</source>
+        <translation>Jugar las jugadas del portapapeles</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game...</source>
+        <translation>&amp;Guardar partida...</translation>
+    </message>
+    <message>
+        <source>Save this game to a file</source>
+        <translation>Guardar esta partida en un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>&amp;Abrir partida...</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Abrir una partida guardada</translation>
+    </message>
+    <message>
+        <source>Velmo Reversi games (*.rev)</source>
+        <translation>Partidas de Velmo Reversi (*.rev)</translation>
     </message>
 </context>
 <context>

@@ -15,24 +15,26 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: reversi [--ini FILE]
+        <source>reversi: unknown option &apos;%1&apos;</source>
+        <translation>reversi&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: reversi [--ini FILE] [--load FILE]
 Velmo Reversi, a game of logic: play Reversi against the computer.
 
   --ini FILE   keep the settings in FILE instead of reversi.ini
+  --load FILE  open the game saved in FILE and play on
   --version    print the program&apos;s version and exit
   --help       print this text and exit
 </source>
-        <translation>Utilisation&#xa0;: reversi [--ini FICHIER]
+        <translation>Utilisation&#xa0;: reversi [--ini FICHIER] [--load FICHIER]
 Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordinateur.
 
-  --ini FICHIER  enregistrer les réglages dans FICHIER au lieu de reversi.ini
-  --version      afficher la version du programme et quitter
-  --help         afficher ce texte et quitter
+  --ini FICHIER   enregistrer les réglages dans FICHIER au lieu de reversi.ini
+  --load FICHIER  ouvrir la partie enregistrée dans FICHIER et la poursuivre
+  --version       afficher la version du programme et quitter
+  --help          afficher ce texte et quitter
 </translation>
-    </message>
-    <message>
-        <source>reversi: unknown option &apos;%1&apos;</source>
-        <translation>reversi&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -244,6 +246,65 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
     <message>
         <source>Analysing... %1%</source>
         <translation>Analyse... %1%</translation>
+    </message>
+    <message>
+        <source>Continue the last game?</source>
+        <translation>Reprendre la dernière partie&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>The file is not a Velmo Reversi game.</source>
+        <translation>Le fichier n&apos;est pas une partie de Velmo Reversi.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a game.</source>
+        <translation>Le fichier est trop grand pour être une partie.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file is not a key=value line.</source>
+        <translation>La ligne %1 du fichier n&apos;est pas de la forme clé=valeur.</translation>
+    </message>
+    <message>
+        <source>The board size &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>La taille de plateau «&#xa0;%1&#xa0;» n&apos;est pas comprise entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>The initial position &quot;%1&quot; is not 0 or 1.</source>
+        <translation>La position initiale «&#xa0;%1&#xa0;» n&apos;est ni 0 ni 1.</translation>
+    </message>
+    <message>
+        <source>FirstMove is &quot;%1&quot;, not &quot;user&quot; or &quot;computer&quot;.</source>
+        <translation>FirstMove vaut «&#xa0;%1&#xa0;», ni «&#xa0;user&#xa0;» ni «&#xa0;computer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>Le niveau «&#xa0;%1&#xa0;» n&apos;est pas compris entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>The file does not say the board size and who moved first.</source>
+        <translation>Le fichier n&apos;indique pas la taille du plateau et qui a commencé.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, comes after the end of the game.</source>
+        <translation>Le coup %1, «&#xa0;%2&#xa0;», vient après la fin de la partie.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a legal move there.</source>
+        <translation>Le coup %1, «&#xa0;%2&#xa0;», n&apos;est pas un coup permis à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, cannot be read as a move.</source>
+        <translation>Le coup %1, «&#xa0;%2&#xa0;», ne se lit pas comme un coup.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a cell of the %3 board.</source>
+        <translation>Le coup %1, «&#xa0;%2&#xa0;», n&apos;est pas une case du plateau %3.</translation>
+    </message>
+    <message>
+        <source>There are no moves in the list.</source>
+        <translation>La liste ne contient aucun coup.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +780,58 @@ Velmo Reversi, un jeu de réflexion&#xa0;: jouez à Reversi contre l&apos;ordina
     <message>
         <source>Show Move &amp;Values</source>
         <translation>Afficher la &amp;valeur des coups</translation>
+    </message>
+    <message>
+        <source>The moves on the clipboard are not a game: %1</source>
+        <translation>Les coups du presse-papiers ne forment pas une partie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer la partie dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the game &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir la partie «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game for the next start in &quot;%1&quot;: %2</source>
+        <translation>Impossible de garder la partie pour le prochain démarrage dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Moves</source>
+        <translation>Copier les &amp;coups</translation>
+    </message>
+    <message>
+        <source>Copy the moves of this game</source>
+        <translation>Copier les coups de cette partie</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Moves</source>
+        <translation>Co&amp;ller les coups</translation>
+    </message>
+    <message>
+        <source>Play the moves on the clipboard</source>
+        <translation>Jouer les coups du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game...</source>
+        <translation>&amp;Enregistrer la partie...</translation>
+    </message>
+    <message>
+        <source>Save this game to a file</source>
+        <translation>Enregistrer cette partie dans un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>Ou&amp;vrir une partie...</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Ouvrir une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Velmo Reversi games (*.rev)</source>
+        <translation>Parties de Velmo Reversi (*.rev)</translation>
     </message>
 </context>
 <context>

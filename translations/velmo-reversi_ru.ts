@@ -15,24 +15,26 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: reversi [--ini FILE]
+        <source>reversi: unknown option &apos;%1&apos;</source>
+        <translation>reversi: неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: reversi [--ini FILE] [--load FILE]
 Velmo Reversi, a game of logic: play Reversi against the computer.
 
   --ini FILE   keep the settings in FILE instead of reversi.ini
+  --load FILE  open the game saved in FILE and play on
   --version    print the program&apos;s version and exit
   --help       print this text and exit
 </source>
-        <translation>Использование: reversi [--ini ФАЙЛ]
+        <translation>Использование: reversi [--ini ФАЙЛ] [--load ФАЙЛ]
 Velmo Reversi, логическая игра: играйте в реверси против компьютера.
 
   --ini ФАЙЛ   хранить настройки в ФАЙЛЕ вместо reversi.ini
+  --load ФАЙЛ  открыть партию, сохранённую в ФАЙЛЕ, и продолжить её
   --version    показать версию программы и выйти
   --help       показать эту справку и выйти
 </translation>
-    </message>
-    <message>
-        <source>reversi: unknown option &apos;%1&apos;</source>
-        <translation>reversi: неизвестный параметр «%1»</translation>
     </message>
 </context>
 <context>
@@ -244,6 +246,65 @@ Velmo Reversi, логическая игра: играйте в реверси �
     <message>
         <source>Analysing... %1%</source>
         <translation>Анализ... %1%</translation>
+    </message>
+    <message>
+        <source>Continue the last game?</source>
+        <translation>Продолжить последнюю партию?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>The file is not a Velmo Reversi game.</source>
+        <translation>Файл не является партией Velmo Reversi.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a game.</source>
+        <translation>Файл слишком велик для партии.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file is not a key=value line.</source>
+        <translation>Строка %1 файла не имеет вида ключ=значение.</translation>
+    </message>
+    <message>
+        <source>The board size &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>Размер доски «%1» не входит в диапазон от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>The initial position &quot;%1&quot; is not 0 or 1.</source>
+        <translation>Начальная позиция «%1» не равна 0 или 1.</translation>
+    </message>
+    <message>
+        <source>FirstMove is &quot;%1&quot;, not &quot;user&quot; or &quot;computer&quot;.</source>
+        <translation>FirstMove равно «%1», а не «user» или «computer».</translation>
+    </message>
+    <message>
+        <source>The level &quot;%1&quot; is not one of %2 to %3.</source>
+        <translation>Уровень «%1» не входит в диапазон от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>The file does not say the board size and who moved first.</source>
+        <translation>В файле не указаны размер доски и кто ходил первым.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, comes after the end of the game.</source>
+        <translation>Ход %1, «%2», идёт после конца партии.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a legal move there.</source>
+        <translation>Ход %1, «%2», здесь недопустим.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, cannot be read as a move.</source>
+        <translation>Ход %1, «%2», не читается как ход.</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a cell of the %3 board.</source>
+        <translation>Ход %1, «%2», не является клеткой доски %3.</translation>
+    </message>
+    <message>
+        <source>There are no moves in the list.</source>
+        <translation>В списке нет ходов.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +780,58 @@ Velmo Reversi, логическая игра: играйте в реверси �
     <message>
         <source>Show Move &amp;Values</source>
         <translation>Показывать о&amp;ценки ходов</translation>
+    </message>
+    <message>
+        <source>The moves on the clipboard are not a game: %1</source>
+        <translation>Ходы в буфере обмена не являются партией: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to &quot;%1&quot;: %2</source>
+        <translation>Не удаётся сохранить партию в «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the game &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть партию «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game for the next start in &quot;%1&quot;: %2</source>
+        <translation>Не удаётся сохранить партию для следующего запуска в «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Moves</source>
+        <translation>&amp;Копировать ходы</translation>
+    </message>
+    <message>
+        <source>Copy the moves of this game</source>
+        <translation>Копировать ходы этой партии</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Moves</source>
+        <translation>Вст&amp;авить ходы</translation>
+    </message>
+    <message>
+        <source>Play the moves on the clipboard</source>
+        <translation>Сыграть ходы из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Save &amp;Game...</source>
+        <translation>Со&amp;хранить партию...</translation>
+    </message>
+    <message>
+        <source>Save this game to a file</source>
+        <translation>Сохранить эту партию в файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game...</source>
+        <translation>О&amp;ткрыть партию...</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Открыть сохранённую партию</translation>
+    </message>
+    <message>
+        <source>Velmo Reversi games (*.rev)</source>
+        <translation>Партии Velmo Reversi (*.rev)</translation>
     </message>
 </context>
 <context>
