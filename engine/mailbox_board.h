@@ -149,6 +149,9 @@ protected:
     TUndo& BeginMove(TMove p);
     void FlipCell(int f, int s);
     void PlacePiece(TMove p, int s, TUndo& undo);
+    // Unmake, telling `turnedBack` each captured cell as it turns back.
+    template <class TTurnedBack>
+    void UnmakeWith(TMove p, int mover, TTurnedBack turnedBack);
 
 #ifndef NDEBUG
     void DebugCheck()
@@ -345,6 +348,12 @@ inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo)
 
 inline void TMailboxBoard::Unmake(TMove p, int mover)
 {
+    UnmakeWith(p, mover, [](int) {});
+}
+
+template <class TTurnedBack>
+inline void TMailboxBoard::UnmakeWith(TMove p, int mover, TTurnedBack turnedBack)
+{
     assert(m_undoTop > 0 && m_cells[p] == mover);
     const TUndo& undo = m_undo[--m_undoTop];
     for (int d = 0; d < 8; ++d)
@@ -364,8 +373,10 @@ inline void TMailboxBoard::Unmake(TMove p, int mover)
     m_cells[p] = EmptyCell;
     ++m_empty;
     m_occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
-    for (int i = undo.FlipsBegin; i < m_flipsTop; ++i)
+    for (int i = undo.FlipsBegin; i < m_flipsTop; ++i) {
         m_cells[m_flips[i]] = static_cast<std::int8_t>(-mover);
+        turnedBack(m_flips[i]);
+    }
     m_flipsTop = undo.FlipsBegin;
     m_interior = undo.Interior;
     m_edges = undo.Edges;

@@ -387,10 +387,8 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
 inline void TRowBoard::Unmake(TMove p, int mover)
 {
     assert(m_undoTop > 0);
-    for (int i = m_undo[m_undoTop - 1].FlipsBegin; i < m_flipsTop; ++i)
-        TurnBits(m_flips[i]);
     (mover > 0 ? m_own : m_opp).Row[m_rowOf[p]] &= ~BitOf(p);
-    TMailboxBoard::Unmake(p, mover);
+    UnmakeWith(p, mover, [this](int f) { TurnBits(f); });
     ++m_positions;
     CheckRows();
 }
