@@ -259,28 +259,24 @@ TEST_F(GameRecords, AGameInProgressIsOfferedAtTheNextStart)
     const std::string kept = GameFile("reversi.rev");
     ASSERT_TRUE(std::filesystem::exists(kept));
 
-    // No: a new game, and the kept one is forgotten.
-    StartOn(8);
-    Boxes.ClearShown();
-    Boxes.AnswerNext(false);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Boxes.Texts(), QStringList(QString::fromLatin1(ContinueGameQuestion)));
-    EXPECT_TRUE(Window->IsFirstMoveAllowed());
-    EXPECT_FALSE(std::filesystem::exists(kept));
-
     // Yes: the game as it was left.
     StartOn(8);
-    PlayRandomly(userRandom, 0);
-    Window->UserMove(6, 5);
-    const TLines again = Shown();
-    Boxes.AnswerNext(true);
-    Window->close();
-    StartOn(8);
+    Boxes.ClearShown();
     Boxes.AnswerNext(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Shown(), again);
+    EXPECT_EQ(Boxes.Texts(), QStringList(QString::fromLatin1(ContinueGameQuestion)));
+    EXPECT_EQ(Shown(), left);
+
+    // No: a new game, and the kept one is forgotten.
+    Boxes.AnswerNext(true);
+    Window->close();
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    StartOn(8);
+    Boxes.AnswerNext(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->IsFirstMoveAllowed());
+    EXPECT_FALSE(std::filesystem::exists(kept));
     EXPECT_TRUE(Boxes.AllAnswersUsed());
-    (void)left;
 }
 
 TEST_F(GameRecords, AFinishedOrFreshGameLeavesNoFileToResume)
