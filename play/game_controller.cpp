@@ -52,6 +52,8 @@ void TfrmMain::CheckTurnState() const
         fault = "the redo command is not enabled in step with its stack, the computer's turn and the user's pass";
     if (!fault && mnHint->isEnabled() == Thinking)
         fault = "the hint command is not disabled exactly while the computer is thinking";
+    if (!fault && (mnPasteMoves->isEnabled() == Thinking || mnOpenGame->isEnabled() == Thinking))
+        fault = "the paste-moves and open-game commands are not disabled exactly while the computer is thinking";
     if (fault)
         qFatal("Game flags: %s (Thinking %d, StopRequested %d, GameOver %d, FirstMoveAllowed %d, PassNeeded %d, "
                "ComputerMovedFirst %d, HintSearching %d, Analysing %d)",
