@@ -10,6 +10,8 @@
 // leaving the state gives the old size back; then snaps it wide, where the
 // square rule must stop at the bottom of the screen; then closes the window
 // through the exit question and checks that the settings file was written.
+// A second run starts the game with --load and a saved game of four moves,
+// finds that position on the board and turns the move values on with V.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,9 @@ namespace {
 const QRgb ComputerColor = qRgb(255, 0, 0);
 const QRgb UserColor = qRgb(0, 0, 255);
 const QRgb CellColor = qRgb(0, 128, 0);
-const QRgb HintMarkColor = qRgb(255, 224, 0);  // the yellow of the hint's mark
+const QRgb HintMarkColor = qRgb(255, 224, 0);     // the yellow of the hint's mark
+const QRgb BestValueColor = qRgb(255, 224, 0);    // the best move values' yellow
+const QRgb ValueHaloColor = qRgb(255, 255, 255);  // the white halo of the other values
 const QRgb FrameColor = qRgb(128, 128, 128);
 
 // The right column beside the board at its design width, with its splitter.
@@ -295,29 +299,98 @@ void checkSnappedWide(const QString& id, const QRect& screen)
         << "size: " << viewOf(id).client.width() << "x" << viewOf(id).client.height();
 }
 
+// Closes the game with Alt+F4 and answers Yes to the exit question (and to
+// any question after it).
+void closeThroughExitQuestion(QProcess& game)
+{
+    run("xdotool", {"key", "--clearmodifiers", "alt+F4"});
+    QElapsedTimer clock;
+    clock.start();
+    bool closed = false;
+    while (clock.elapsed() < 15000 && !closed) {
+        pause(300);
+        run("xdotool", {"key", "y"});  // the "&Yes" button's mnemonic
+        // The game may end while the events are processed in between;
+        // waitForFinished answers false once it has been seen to end.
+        closed = game.state() == QProcess::NotRunning || game.waitForFinished(500);
+    }
+    if (!closed) {
+        game.kill();
+        game.waitForFinished();
+    }
+    ASSERT_TRUE(closed) << "the window did not close after the exit question";
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
+// Waits for the window manager that the script started.
+bool windowManagerUp()
+{
+    return waitFor(
+        [] {
+            int code = -1;
+            run("wmctrl", {"-m"}, &code);
+            return code == 0;
+        },
+        10000);
+}
+
+bool writeFile(const QString& fileName, const QByteArray& text)
+{
+    QFile f(fileName);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+// What each cell of an 8 x 8 board shows, row by row from the top: 'C' the
+// computer's piece, 'U' the user's, '.' none. A cell counts as a piece when
+// a third of its middle is the piece's colour.
+QString cellsShown(const QImage& shot)
+{
+    const QRect cells = readBoard(shot).cells;
+    if (!cells.isValid())
+        return {};
+    const double pitch = (cells.width() + 1) / 8.0;
+    QString shown;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const QPoint centre(cells.left() + int((column + 0.5) * pitch), cells.top() + int((row + 0.5) * pitch));
+            const int r = int(pitch / 3);
+            int computer = 0, user = 0;
+            for (int y = centre.y() - r; y <= centre.y() + r; ++y)
+                for (int x = centre.x() - r; x <= centre.x() + r; ++x) {
+                    const QRgb c = shot.pixel(x, y) & 0xFFFFFF;
+                    computer += c == (ComputerColor & 0xFFFFFF);
+                    user += c == (UserColor & 0xFFFFFF);
+                }
+            const int third = (2 * r + 1) * (2 * r + 1) / 3;
+            shown += computer > third ? 'C' : user > third ? 'U' : '.';
+        }
+        shown += '\n';
+    }
+    return shown;
+}
+
+// Pixels of one colour on the board's cells.
+int boardPixels(const QImage& shot, QRgb colour)
+{
+    const QRect cells = readBoard(shot).cells;
+    int n = 0;
+    for (int y = cells.top(); y <= cells.bottom(); ++y)
+        for (int x = cells.left(); x <= cells.right(); ++x)
+            n += (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
 }  // namespace
 
 TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
-    // The window manager that the script started is up.
-    ASSERT_TRUE(waitFor(
-        [] {
-            int code = -1;
-            run("wmctrl", {"-m"}, &code);
-            return code == 0;
-        },
-        10000))
-        << "no window manager";
+    ASSERT_TRUE(windowManagerUp()) << "no window manager";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ini = dir.filePath("reversi.ini");
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(IniText);
-    }
+    ASSERT_TRUE(writeFile(ini, IniText));
     const QByteArray before = [&] {
         QFile f(ini);
         f.open(QIODevice::ReadOnly);
@@ -392,15 +465,7 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     }
 
     // 4b. H marks the hint's cell with a yellow diamond.
-    const auto hintPixels = [] {
-        const QImage shot = screenshot();
-        const QRect cells = readBoard(shot).cells;
-        int n = 0;
-        for (int y = cells.top(); y <= cells.bottom(); ++y)
-            for (int x = cells.left(); x <= cells.right(); ++x)
-                n += (shot.pixel(x, y) & 0xFFFFFF) == (HintMarkColor & 0xFFFFFF);
-        return n;
-    };
+    const auto hintPixels = [] { return boardPixels(screenshot(), HintMarkColor); };
     EXPECT_EQ(hintPixels(), 0);
     run("xdotool", {"key", "--clearmodifiers", "h"});
     EXPECT_TRUE(waitFor([&] { return hintPixels() > 20; }, 10000)) << "no hint's mark on the board";
@@ -415,22 +480,7 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     checkSnappedWide(id, screen);
 
     // 6. Close through the exit question and answer Yes.
-    run("xdotool", {"key", "--clearmodifiers", "alt+F4"});
-    clock.restart();
-    bool closed = false;
-    while (clock.elapsed() < 15000 && !closed) {
-        pause(300);
-        run("xdotool", {"key", "y"});  // the "&Yes" button's mnemonic
-        // The game may end while the events are processed in between;
-        // waitForFinished answers false once it has been seen to end.
-        closed = game.state() == QProcess::NotRunning || game.waitForFinished(500);
-    }
-    if (!closed) {
-        game.kill();
-        game.waitForFinished();
-    }
-    ASSERT_TRUE(closed) << "the window did not close after the exit question";
-    EXPECT_EQ(game.exitCode(), 0);
+    closeThroughExitQuestion(game);
 
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -438,6 +488,62 @@ TEST(RealWindow, PlaysAMoveAndSavesTheSettingsOnExit)
     EXPECT_NE(saved, before);
     EXPECT_TRUE(saved.contains("Width=")) << saved.constData();
     EXPECT_TRUE(saved.contains("RightWidth=")) << saved.constData();
+}
+
+TEST(RealWindow, OpensTheGameGivenWithLoadAndShowsMoveValues)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    ASSERT_TRUE(windowManagerUp()) << "no window manager";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath("reversi.ini"), saved = dir.filePath("four.rev");
+    ASSERT_TRUE(writeFile(ini, IniText));
+    // The user's F5 and E6, the computer's F6 and F4: the user is to move.
+    ASSERT_TRUE(writeFile(saved, "VelmoReversi 1\nSize=8\nFirstMove=user\nLevel=1\n\nf5f6e6f4\n"));
+
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QStringLiteral(REVERSI_EXE), {QStringLiteral("--ini"), ini, QStringLiteral("--load"), saved});
+    ASSERT_TRUE(game.waitForStarted(10000));
+
+    // 1. The board shows the game's position, not the start.
+    const QString position = "........\n"
+                             "........\n"
+                             "........\n"
+                             "...CCC..\n"
+                             "...UUC..\n"
+                             "....UC..\n"
+                             "........\n"
+                             "........\n";
+    QString shown;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            shown = cellsShown(screenshot());
+            return shown == position;
+        },
+        20000))
+        << "the board shows\n"
+        << shown.toStdString();
+    screenshot().save(QStringLiteral(E2E_SHOT_DIR "/e2e-loaded.png"));
+
+    // 2. V shows the values of the user's moves: the best in yellow, the
+    //    others in white halos, where nothing of the two colours was before.
+    const QImage before = screenshot();
+    EXPECT_EQ(boardPixels(before, BestValueColor), 0);
+    EXPECT_EQ(boardPixels(before, ValueHaloColor), 0);
+    run("xdotool", {"key", "--clearmodifiers", "v"});
+    EXPECT_TRUE(waitFor(
+        [] {
+            const QImage shot = screenshot();
+            return boardPixels(shot, BestValueColor) > 10 && boardPixels(shot, ValueHaloColor) > 10;
+        },
+        10000))
+        << "no move values on the board";
+    screenshot().save(QStringLiteral(E2E_SHOT_DIR "/e2e-move-values.png"));
+    EXPECT_EQ(cellsShown(screenshot()), position) << "the values changed the pieces";
+
+    closeThroughExitQuestion(game);
 }
 
 int main(int argc, char** argv)
