@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -343,13 +344,13 @@ bool writeFile(const QString& fileName, const QByteArray& text)
 // What each cell of an 8 x 8 board shows, row by row from the top: 'C' the
 // computer's piece, 'U' the user's, '.' none. A cell counts as a piece when
 // a third of its middle is the piece's colour.
-QString cellsShown(const QImage& shot)
+std::string cellsShown(const QImage& shot)
 {
     const QRect cells = readBoard(shot).cells;
     if (!cells.isValid())
         return {};
     const double pitch = (cells.width() + 1) / 8.0;
-    QString shown;
+    std::string shown;
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
             const QPoint centre(cells.left() + int((column + 0.5) * pitch), cells.top() + int((row + 0.5) * pitch));
@@ -508,15 +509,15 @@ TEST(RealWindow, OpensTheGameGivenWithLoadAndShowsMoveValues)
     ASSERT_TRUE(game.waitForStarted(10000));
 
     // 1. The board shows the game's position, not the start.
-    const QString position = "........\n"
-                             "........\n"
-                             "........\n"
-                             "...CCC..\n"
-                             "...UUC..\n"
-                             "....UC..\n"
-                             "........\n"
-                             "........\n";
-    QString shown;
+    const std::string position = "........\n"
+                                 "........\n"
+                                 "........\n"
+                                 "...CCC..\n"
+                                 "...UUC..\n"
+                                 "....UC..\n"
+                                 "........\n"
+                                 "........\n";
+    std::string shown;
     EXPECT_TRUE(waitFor(
         [&] {
             shown = cellsShown(screenshot());
@@ -524,7 +525,7 @@ TEST(RealWindow, OpensTheGameGivenWithLoadAndShowsMoveValues)
         },
         20000))
         << "the board shows\n"
-        << shown.toStdString();
+        << shown;
     screenshot().save(QStringLiteral(E2E_SHOT_DIR "/e2e-loaded.png"));
 
     // 2. V shows the values of the user's moves: the best in yellow, the
