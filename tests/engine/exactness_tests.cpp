@@ -3,22 +3,14 @@
 // same values, and the same chosen move.
 #include "random_play.h"
 #include "reversi.h"
+#include "root_text.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <vector>
 
 namespace {
-
-std::string RootText(const std::vector<TRootValue>& roots)
-{
-    std::ostringstream text;
-    for (const TRootValue& r : roots)
-        text << "(" << r.Column << "," << r.Row << ")=" << r.Value << " ";
-    return text.str();
-}
 
 struct ExactnessCase {
     int size;

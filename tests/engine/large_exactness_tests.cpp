@@ -12,23 +12,15 @@
 #include "board_text.h"
 #include "random_play.h"
 #include "reversi.h"
+#include "root_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string RootText(const std::vector<TRootValue>& roots)
-{
-    std::ostringstream text;
-    for (const TRootValue& r : roots)
-        text << "(" << r.Column << "," << r.Row << ")=" << r.Value << " ";
-    return text.str();
-}
 
 // A position of bench/large-positions.txt by its label, or one played at
 // random from the start of a game of side Size with the seed until Empty

@@ -3,21 +3,13 @@
 // engine gives it, in the same order, and chooses the same move.
 #include "random_play.h"
 #include "reversi.h"
+#include "root_text.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 namespace {
-
-std::string RootText(const std::vector<TRootValue>& roots)
-{
-    std::ostringstream text;
-    for (const TRootValue& r : roots)
-        text << "(" << r.Column << "," << r.Row << ")=" << r.Value << " ";
-    return text.str();
-}
 
 // The search of a new engine on the same position, level, side and seed.
 struct TFreshResult {
