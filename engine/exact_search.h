@@ -64,6 +64,7 @@
 #include "transposition_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <functional>
@@ -82,13 +83,16 @@ public:
     // Gets ready for one search of at most `plies` plies. The evaluation key
     // names what the values depend on besides the position, the side to move,
     // a pass before it and the depth: entries of searches with the same key
-    // are exact for this one too and are found again.
+    // are exact for this one too and are found again. A search on a thread
+    // of its own has no hook and no stop flag; `cancel`, which another
+    // thread may set, stops it the same way.
     void Begin(std::uint64_t evaluationKey, int plies, int cells, const std::function<void()>* process,
-               const bool* stop)
+               const bool* stop, const std::atomic<bool>* cancel = nullptr)
     {
         m_evaluationKey = evaluationKey;
         m_process = process;
         m_stop = stop;
+        m_cancel = cancel;
         m_countdown = HookInterval;
         m_stopped = false;
         for (auto& killers : m_killers)
@@ -136,6 +140,8 @@ private:
                 (*m_process)();
             if (m_stop != nullptr && *m_stop)
                 m_stopped = true;
+            if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed))
+                m_stopped = true;
         }
         return m_stopped;
     }
@@ -182,6 +188,7 @@ private:
     std::uint64_t m_evaluationKey = 0;
     const std::function<void()>* m_process = nullptr;
     const bool* m_stop = nullptr;
+    const std::atomic<bool>* m_cancel = nullptr;
     int m_countdown = HookInterval;
     bool m_stopped = false;
     int m_cells = 0;  // the most moves a node can have
@@ -207,7 +214,7 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     // its value is the exact value of the first reply that reaches the bound,
     // and the exact minimum of all replies when none does.
     assert(depth >= 2 && !m_moves.empty());
-    if (m_stop != nullptr && *m_stop)
+    if ((m_stop != nullptr && *m_stop) || (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)))
         m_stopped = true;
     TMove* replies = &m_moves[0];
     const int count = Board.GenerateMovesInOrder(-1, replies);

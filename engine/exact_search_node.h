@@ -136,7 +136,8 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::TryRemembered(const TNode& nod
 template <class TBoard>
 REVERSI_INLINE bool TExactSearch<TBoard>::Remembered(const TNode& node, int& first, std::int32_t& value)
 {
-    const TTranspositionTable::TEntry* entry = node.UseTable ? m_table.Find(node.Key) : nullptr;
+    TTranspositionTable::TEntry found;
+    const TTranspositionTable::TEntry* entry = node.UseTable ? m_table.Find(node.Key, found) : nullptr;
     if (entry == nullptr)
         return false;
     if (entry->Depth != node.Effective) {
@@ -166,7 +167,8 @@ REVERSI_INLINE int TExactSearch<TBoard>::FirstMove(const TNode& node, int rememb
     int first = remembered;
     if (first < 0 && ShallowSearchDue(node)) {
         Search(node.Passed, node.Depth - 1, node.Alpha, node.Beta, node.Mover, node.Top);
-        if (const TTranspositionTable::TEntry* entry = m_table.Find(node.Key))
+        TTranspositionTable::TEntry found;
+        if (const TTranspositionTable::TEntry* entry = m_table.Find(node.Key, found))
             first = entry->Move;
     }
     if (first < 0 && node.Depth < KillerDepths)

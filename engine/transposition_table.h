@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 // The fast search's table of positions already searched: 2^21 entries of 16
 // bytes (32 MiB), in buckets of four that share one cache line. A search uses
@@ -16,10 +18,18 @@
 // take-back, or in the same opening) is answered at once, the next move of
 // a game finds a little. Entries of earlier searches are the first to be
 // replaced, then the shallowest.
+//
+// Several searches running at once share it without locks. An entry is two
+// words, its data and its key mixed with the data, each read and written
+// whole: an entry another search is rewriting at the same time shows a key
+// that matches no position and is not found. Which of two searches' entries
+// stays changes only how soon a value is found, never the value: every entry
+// holds for its key.
 class TTranspositionTable {
 public:
     enum TBound : std::uint8_t { Exact, Lower, Upper };
 
+    // An entry as Find hands it out.
     struct TEntry {
         std::uint64_t Key;
         std::int32_t Value;
@@ -42,86 +52,123 @@ public:
     // A new search: its entries are told from older ones. It uses the whole
     // table, or only the first 2^SmallBucketBits buckets. An entry is found
     // only by its whole key, so what another part holds is never mistaken.
+    // Called while no search runs; the memory comes here the first time.
     void NextGeneration(bool whole)
     {
+        Allocate();
         m_generation = (m_generation + 1) & 63;
         m_usedBits = whole ? BucketBits : SmallBucketBits;
-        if (m_entries != nullptr)
+        if (m_slots != nullptr)
             m_mask = (std::uint64_t(1) << m_usedBits) - 1;
     }
 
     // Whether the entry was made by the running search.
     bool Current(const TEntry& e) const { return e.Generation == m_generation; }
 
-    // The entry of the key, or nullptr.
-    const TEntry* Find(std::uint64_t key)
+    // The entry of the key, copied into `found`, or nullptr.
+    const TEntry* Find(std::uint64_t key, TEntry& found) const
     {
-        TEntry* bucket = Bucket(key);
-        for (int i = 0; i < BucketSize; ++i)
-            if (bucket[i].Key == key)
-                return &bucket[i];
+        const TSlot* bucket = Bucket(key);
+        for (int i = 0; i < BucketSize; ++i) {
+            const std::uint64_t data = bucket[i].Data.load(std::memory_order_relaxed);
+            if ((bucket[i].Check.load(std::memory_order_relaxed) ^ data) == key) {
+                found = Decode(key, data);
+                return &found;
+            }
+        }
         return nullptr;
     }
 
-    void Prefetch(std::uint64_t key) { __builtin_prefetch(Bucket(key)); }
+    void Prefetch(std::uint64_t key) const { __builtin_prefetch(Bucket(key)); }
 
     void Store(std::uint64_t key, std::int32_t value, int move, int depth, TBound bound)
     {
         assert(depth >= 0 && depth <= MaxDepth && move >= -1 && move <= INT16_MAX);
-        TEntry* bucket = Bucket(key);
-        TEntry* slot = &bucket[0];
+        TSlot* bucket = Bucket(key);
+        TSlot* slot = &bucket[0];
+        std::uint64_t slotData = slot->Data.load(std::memory_order_relaxed);
         for (int i = 0; i < BucketSize; ++i) {
-            TEntry& e = bucket[i];
-            if (e.Key == key) {
+            TSlot& e = bucket[i];
+            const std::uint64_t data = e.Data.load(std::memory_order_relaxed);
+            if ((e.Check.load(std::memory_order_relaxed) ^ data) == key) {
                 slot = &e;
                 break;
             }
             // An older search's entry first, then the shallowest.
-            const bool eOld = e.Generation != m_generation;
-            const bool slotOld = slot->Generation != m_generation;
-            if (eOld > slotOld || (eOld == slotOld && e.Depth < slot->Depth))
+            const bool eOld = GenerationOf(data) != m_generation;
+            const bool slotOld = GenerationOf(slotData) != m_generation;
+            if (eOld > slotOld || (eOld == slotOld && DepthOf(data) < DepthOf(slotData))) {
                 slot = &e;
+                slotData = data;
+            }
         }
-        slot->Key = key;
-        slot->Value = value;
-        slot->Move = static_cast<std::int16_t>(move);
-        slot->Depth = static_cast<std::uint8_t>(depth);
-        slot->Generation = m_generation;
-        slot->Bound = bound;
+        const std::uint64_t data = static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)) |
+                                   static_cast<std::uint64_t>(static_cast<std::uint16_t>(move)) << 32 |
+                                   static_cast<std::uint64_t>(depth) << 48 |
+                                   static_cast<std::uint64_t>(m_generation) << 56 |
+                                   static_cast<std::uint64_t>(bound) << 62;
+        slot->Data.store(data, std::memory_order_relaxed);
+        slot->Check.store(key ^ data, std::memory_order_relaxed);
     }
 
 private:
-    TEntry* Bucket(std::uint64_t key)
+    // Value in bits 0-31, move 32-47, depth 48-55, generation 56-61, bound
+    // 62-63.
+    struct TSlot {
+        std::atomic<std::uint64_t> Check;  // the key xor Data
+        std::atomic<std::uint64_t> Data;
+    };
+    static_assert(sizeof(TSlot) == 16 && std::atomic<std::uint64_t>::is_always_lock_free);
+    static_assert(std::is_trivially_default_constructible_v<TSlot>);
+
+    static unsigned GenerationOf(std::uint64_t data) { return static_cast<unsigned>(data >> 56) & 63; }
+    static unsigned DepthOf(std::uint64_t data) { return static_cast<unsigned>(data >> 48) & 255; }
+    static TEntry Decode(std::uint64_t key, std::uint64_t data)
     {
-        if (!m_allocated) {
-            m_allocated = true;
-            // Zeroed memory from the system, which hands it out page by page
-            // as the search first touches it: clearing it all at once would
-            // hold the first search up for milliseconds. One cache line more,
-            // so that the buckets can start on a line.
-            const std::size_t bytes = sizeof(TEntry) * BucketSize << BucketBits;
-            void* p = std::calloc(bytes + 64, 1);
-            if (p != nullptr) {
-                m_memory.reset(p);
-                const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t(63);
-                m_entries = reinterpret_cast<TEntry*>(at);
-                m_mask = (std::uint64_t(1) << m_usedBits) - 1;
-            }
+        TEntry e;
+        e.Key = key;
+        e.Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(data));
+        e.Move = static_cast<std::int16_t>(static_cast<std::uint16_t>(data >> 32));
+        e.Depth = static_cast<std::uint8_t>(DepthOf(data));
+        e.Generation = static_cast<std::uint8_t>(GenerationOf(data));
+        e.Bound = static_cast<std::uint8_t>(data >> 62);
+        return e;
+    }
+
+    void Allocate()
+    {
+        if (m_allocated)
+            return;
+        m_allocated = true;
+        // Zeroed memory from the system, which hands it out page by page
+        // as the search first touches it: clearing it all at once would
+        // hold the first search up for milliseconds. One cache line more,
+        // so that the buckets can start on a line.
+        const std::size_t bytes = sizeof(TSlot) * BucketSize << BucketBits;
+        void* p = std::calloc(bytes + 64, 1);
+        if (p != nullptr) {
+            m_memory.reset(p);
+            const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t(63);
+            m_slots = reinterpret_cast<TSlot*>(at);
         }
+    }
+
+    TSlot* Bucket(std::uint64_t key) const
+    {
         // Without the memory the table is one bucket: slower, still right.
-        return m_entries != nullptr ? m_entries + (key & m_mask) * BucketSize : m_fallback;
+        return m_slots != nullptr ? m_slots + (key & m_mask) * BucketSize : m_fallback;
     }
 
     struct TFree {
         void operator()(void* p) const { std::free(p); }
     };
     std::unique_ptr<void, TFree> m_memory;
-    TEntry* m_entries = nullptr;  // in m_memory, on a cache line
+    TSlot* m_slots = nullptr;  // in m_memory, on a cache line
     bool m_allocated = false;
     std::uint64_t m_mask = 0;
     int m_usedBits = SmallBucketBits;
     std::uint8_t m_generation = 0;
-    TEntry m_fallback[BucketSize] = {};
+    mutable TSlot m_fallback[BucketSize] = {};
 };
 
 // A well-mixed 64-bit value from any 64-bit value (splitmix64's finaliser).
