@@ -270,11 +270,13 @@ const std::string SamplePrefix = "l11-";
 constexpr std::int32_t SampleLevel = 11;
 
 // The nodes of one fast search move, on an engine of its own, so that no
-// earlier search has a say.
+// earlier search has a say, and on the calling thread alone: with other
+// threads the nodes depend on their timing.
 std::uint64_t FastNodes(const TBenchPosition& position, std::int32_t level)
 {
     TRandom random(1);
     TReversi engine(random);
+    engine.SetSearchThreads(1);
     SetBoardText(engine, position.Rows);
     std::int32_t c = 0;
     std::int32_t r = 0;

@@ -9,6 +9,7 @@
 //   taskset -c 3 build/bin/large_bench --cap 30              each search stops after 30 s
 //   taskset -c 3 build/bin/large_bench --rows                the rows alone, as the baseline file keeps them
 //   taskset -c 3 build/bin/large_bench --sides 24 --levels 11 --cap 0.5   how soon each search ends after its stop
+//   taskset -c 7-10 build/bin/large_bench --threads 4         four threads on four cores
 //
 //   --sides A,B,...     only these board sides (default: all in the file)
 //   --levels A,B,...    only these levels (default: 8,9,10,11)
@@ -19,10 +20,14 @@
 //                       "-" for none)
 //   --rows              print each search as a row of the baseline file and
 //                       nothing else (how the baseline file is made)
+//   --threads N         the search's threads (default: what the game uses,
+//                       one per core the process may run on); the output
+//                       says how many
 //
 // Each search runs on an engine of its own, so no earlier search has a say.
-// Beside the time waited each search shows the processor time it took, which
-// other programs on a busy machine change less.
+// Beside the time waited each search shows the processor time it took, on
+// all of its threads, which other programs on a busy machine change less.
+// With more than one thread the nodes depend on the threads' timing.
 // The owner's hook reads the clock, as the window's throttle does: it stops
 // the search at the cap and measures the longest time between two calls,
 // which is the longest the window would wait for its events. On a busy
@@ -82,6 +87,7 @@ struct TOptions {
     std::string Positions = REVERSI_LARGE_POSITIONS_FILE;
     std::string Baseline = REVERSI_LARGE_BASELINE_FILE;
     bool Rows = false;
+    int Threads = 0;
 };
 
 std::vector<int> ParseList(const std::string& text)
@@ -99,10 +105,11 @@ bool Contains(const std::vector<int>& values, int v)
     return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-TCell TimeMove(const TBenchPosition& position, std::int32_t level, double cap)
+TCell TimeMove(const TBenchPosition& position, std::int32_t level, double cap, int threads)
 {
     TRandom random(1);
     TReversi engine(random);
+    engine.SetSearchThreads(threads);
     SetBoardText(engine, position.Rows);
     bool stop = false;
     TClock::time_point start;
@@ -258,6 +265,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options)
             options.Positions = argv[++i];
         } else if (arg == "--baseline" && hasValue) {
             options.Baseline = argv[++i];
+        } else if (arg == "--threads" && hasValue) {
+            options.Threads = std::stoi(argv[++i]);
         } else {
             std::cerr << "usage: taskset -c K large_bench [--sides A,B] [--levels A,B] [--cap SECONDS]"
                          " [--positions FILE] [--baseline FILE|-] [--rows]\n";
@@ -275,17 +284,24 @@ int main(int argc, char** argv)
     try {
         if (!ParseOptions(argc, argv, options))
             return 2;
+        const int threads = [&] {
+            TRandom random(1);
+            TReversi engine(random);
+            engine.SetSearchThreads(options.Threads);
+            return engine.SearchThreads();
+        }();
         cpu_set_t cores;
-        if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) != 1)
-            std::cerr << "warning: not pinned to one core (taskset -c K large_bench ...)\n";
+        if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) != threads)
+            std::cerr << "warning: not pinned to one core per thread (taskset -c K-L large_bench ...)\n";
         const std::vector<TBenchPosition> positions = LoadBenchPositions(options.Positions);
         const TBaseline baseline = options.Rows ? TBaseline{} : LoadBaseline(options.Baseline);
         const bool withBaseline = !baseline.Cells.empty();
 
         if (!options.Rows) {
             std::printf("One computer move per position, each on an engine of its own; the time waited, the\n"
-                        "processor time, the nodes and the longest gap between two hook calls (ms)%s%s.\n\n",
-                        withBaseline ? ", beside the figures of " : "", baseline.Name.c_str());
+                        "processor time, the nodes and the longest gap between two hook calls (ms)%s%s.\n"
+                        "Threads: %d.\n\n",
+                        withBaseline ? ", beside the figures of " : "", baseline.Name.c_str(), threads);
             std::printf("%-16s %4s %5s %12s %10s %14s %8s", "position", "side", "level", "time", "cpu", "nodes", "gap");
             if (withBaseline)
                 std::printf("  | %12s %10s %14s %8s", baseline.Name.c_str(), "cpu", "nodes", "gap");
@@ -301,7 +317,7 @@ int main(int argc, char** argv)
             for (const TBenchPosition& p : positions) {
                 if (!options.Sides.empty() && !Contains(options.Sides, p.Size))
                     continue;
-                const TCell cell = TimeMove(p, level, options.Cap);
+                const TCell cell = TimeMove(p, level, options.Cap, options.Threads);
                 runs[{p.Size, level}].push_back(cell);
                 if (cell.Over)
                     longestStop = std::max(longestStop, cell.StopMs);
@@ -327,7 +343,8 @@ int main(int argc, char** argv)
         }
         if (options.Rows)
             return 0;
-        std::printf("\n%4s %5s %9s %12s %12s %12s", "side", "level", "positions", "median", "worst", "cpu median");
+        std::printf("\n%4s %5s %9s %12s %12s %12s %12s", "side", "level", "positions", "median", "worst", "cpu median",
+                    "cpu worst");
         if (withBaseline)
             std::printf("  | %12s %12s", (baseline.Name + " median").c_str(), "worst");
         std::printf("\n");
@@ -336,9 +353,10 @@ int main(int argc, char** argv)
             std::vector<TCell> cpu = cells;
             for (TCell& c : cpu)
                 c.Seconds = c.Over ? c.Seconds : c.CpuSeconds;
-            const TCell cpuMedian = MedianAndWorst(cpu).first;
-            std::printf("%4d %5s %9zu %12s %12s %12s", cell.first, ("L" + std::to_string(cell.second)).c_str(),
-                        cells.size(), TimeText(median).c_str(), TimeText(worst).c_str(), TimeText(cpuMedian).c_str());
+            const auto [cpuMedian, cpuWorst] = MedianAndWorst(cpu);
+            std::printf("%4d %5s %9zu %12s %12s %12s %12s", cell.first, ("L" + std::to_string(cell.second)).c_str(),
+                        cells.size(), TimeText(median).c_str(), TimeText(worst).c_str(), TimeText(cpuMedian).c_str(),
+                        TimeText(cpuWorst).c_str());
             const auto old = earlier.find(cell);
             if (old != earlier.end() && old->second.size() == cells.size()) {
                 const auto [oldMedian, oldWorst] = MedianAndWorst(old->second);

@@ -2,11 +2,34 @@
 
 #include "reversi.h"
 
+#include <algorithm>
+#include <thread>
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+namespace {
+
+// The cores the process may run on: `taskset -c 3` gives one.
+int UsableCores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
 void TFastSearch::Begin(const TReversi& engine, int plies)
 {
     const int n = engine.WorkField.Dim() - 2;
     m_useBits = n == 8;
-    m_stop = engine.StopFlag;
+    m_aheadRunning = false;
+    m_aheadNodes = 0;
     // The values depend on the position, the side to move, a pass before it
     // and the depth, which the table's keys and entries hold, and on the
     // evaluation's weights and the board it scores, which this key adds. So
@@ -18,6 +41,7 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
                                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine.CornerWeight)) << 8 |
                                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine.EdgeWeight)) << 32;
     const std::uint64_t key = Mix64(Mix64(weights) + m_forgotten);
+    m_key = key;
     // Boards above 12 x 12 search enough nodes at the deep levels to fill
     // the whole table; on 16 x 16 to 24 x 24 at level 10 it saves a tenth
     // to a fifth of them.
@@ -37,14 +61,45 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
     }
 }
 
+void TFastSearch::BeginRoot(const TReversi& engine, int depth)
+{
+    // Boards up to 8 x 8 and shallow searches take too little time for other
+    // threads to pay for handing them the work.
+    if (engine.WorkField.Dim() - 2 < ThreadedSide || depth < ThreadedDepth)
+        return;
+    const int threads = Threads();
+    if (threads < 2)
+        return;
+    if (m_ahead == nullptr || m_ahead->Threads() != threads) {
+        m_ahead.reset();
+        m_ahead = std::make_unique<TSearchAhead>(m_table, threads);
+    }
+    m_ahead->Begin(engine, depth, m_key);
+    m_aheadRunning = true;
+}
+
 std::int32_t TFastSearch::RootChildValue(const TFieldState& work, int depth, std::int32_t bound)
 {
+    if (m_aheadRunning)
+        return m_ahead->Next(depth, bound);
     if (m_useBits) {
         m_bits.Board.Load(work);
         return m_bits.RootChildValue(depth, bound);
     }
     m_cells.Board.Load(work);
     return m_cells.RootChildValue(depth, bound);
+}
+
+int TFastSearch::Threads() const
+{
+    return std::min(m_threadSetting > 0 ? m_threadSetting : UsableCores(), MaxThreads);
+}
+
+void TFastSearch::End()
+{
+    if (m_aheadRunning)
+        m_aheadNodes = m_ahead->End();
+    m_aheadRunning = false;
 }
 
 void TFastSearch::Forget()

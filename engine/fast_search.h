@@ -11,9 +11,11 @@
 #include "bit_board.h"
 #include "exact_search.h"
 #include "row_board.h"
+#include "search_ahead.h"
 #include "transposition_table.h"
 
 #include <cstdint>
+#include <memory>
 
 class TReversi;
 
@@ -28,23 +30,48 @@ public:
     // working board's size, Side, weights, move order and owner hooks.
     void Begin(const TReversi& engine, int plies);
 
+    // The root loop of the thinking levels will ask for every legal root
+    // move of the engine's working board in its move order, each at `depth`:
+    // where the search is deep enough to gain from them, other threads
+    // search the moves ahead of the loop (search_ahead.h). After Begin.
+    void BeginRoot(const TReversi& engine, int depth);
+
     // MinValue(false, depth, bound) of the plain search for a root move made
     // on the working board, depth >= 2.
     std::int32_t RootChildValue(const TFieldState& work, int depth, std::int32_t bound);
+
+    // Ends the search: every other thread's work is over once it returns.
+    void End();
+
+    // The threads a deep search on a board of side 10 or more uses: 0 for as
+    // many as the cores the process may run on (at most MaxThreads), 1 for
+    // none but the calling one.
+    void SetThreads(int threads) { m_threadSetting = threads; }
+    int Threads() const;
+    static constexpr int MaxThreads = 16;
+    // The smallest board and the fewest plies below a root move at which
+    // other threads help.
+    static constexpr int ThreadedSide = 10;
+    static constexpr int ThreadedDepth = 6;
 
     // The table keeps its entries from one search to the next, where they
     // hold. After Forget no earlier entry is found again: the next search
     // runs as on a new engine, though with the table's memory in place.
     void Forget();
 
-    // The nodes searched since Begin.
-    std::uint64_t Nodes() const { return m_bits.Nodes + m_cells.Nodes; }
+    // The nodes searched since Begin, on every thread.
+    std::uint64_t Nodes() const { return m_bits.Nodes + m_cells.Nodes + m_aheadNodes; }
 
 private:
     TTranspositionTable m_table;
     TExactSearch<TBitBoard> m_bits{m_table};
     TExactSearch<TRowBoard> m_cells{m_table};
     bool m_useBits = false;
-    const bool* m_stop = nullptr;
+    std::uint64_t m_key = 0;        // the running search's evaluation key
     std::uint64_t m_forgotten = 0;  // the times Forget was called
+    int m_threadSetting = 0;
+    // The other threads, made on the first search that uses them.
+    std::unique_ptr<TSearchAhead> m_ahead;
+    bool m_aheadRunning = false;
+    std::uint64_t m_aheadNodes = 0;
 };

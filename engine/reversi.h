@@ -125,6 +125,15 @@ public:
     // sooner. After ForgetSearches the next search runs as on a new engine.
     void ForgetSearches();
 
+    // The threads a deep search (six plies or more below the root moves) on
+    // a board of side 10 or more may use: 0 (the default) for one per core the process may run on, at most
+    // 16; 1 for the calling thread alone. The values and the move are the
+    // same with any number; the calling thread still calls OnProcessMessages
+    // every few milliseconds and alone reads StopFlag.
+    void SetSearchThreads(int threads);
+    // The threads such a search uses with the current setting.
+    int SearchThreads() const;
+
     // The plain search, kept as the reference for the fast one the game uses.
     bool UsePlainSearch = false;
     // The fast search on 8 x 8 uses the processor's vector instructions where

@@ -65,8 +65,10 @@ bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Le
         found = FindGreedyMove(Column, Row);
     else
         found = FindThinkingMove(Column, Row, Level);
-    if (m_fastChildren)
+    if (m_fastChildren) {
+        m_fast->End();
         NodeCount += m_fast->Nodes();
+    }
     m_fastChildren = false;
     return found;
 }
@@ -74,6 +76,16 @@ bool TReversi::FindMove(std::int32_t& Column, std::int32_t& Row, std::int32_t Le
 void TReversi::ForgetSearches()
 {
     m_fast->Forget();
+}
+
+void TReversi::SetSearchThreads(int threads)
+{
+    m_fast->SetThreads(threads);
+}
+
+int TReversi::SearchThreads() const
+{
+    return m_fast->Threads();
 }
 
 void TReversi::BeginFastSearch(std::int32_t Depth)
@@ -199,6 +211,8 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
     SearchDepth = d;
     SearchEndgame = endgame;
     BeginFastSearch(d);
+    if (m_fastChildren)
+        m_fast->BeginRoot(*this, d);
     // 8. Every root move, each child bounded by the best so far.
     bool found = false;
     int movesDone = 0;

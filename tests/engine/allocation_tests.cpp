@@ -77,15 +77,18 @@ long long HeapInUse()
 }
 
 // The fast search's table comes once, on the first search, and holds at most
-// 64 MiB; searches on other sizes and deep ones on the largest board share it.
+// 64 MiB; searches on other sizes and deep ones on the largest board share it,
+// the other threads' searches too.
 TEST(Allocation, TheTableIsAllocatedOnceAndHoldsAtMost64MiB)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps books of its own";
 #endif
     constexpr long long MiB = 1 << 20;
+    constexpr int threads = 4;
     TRandom random(6);
     TReversi engine(random);
+    engine.SetSearchThreads(threads);
     std::int32_t c = 0;
     std::int32_t r = 0;
     PlayRandomGame(engine, random, 8, 40);
@@ -96,8 +99,9 @@ TEST(Allocation, TheTableIsAllocatedOnceAndHoldsAtMost64MiB)
     for (const int n : {12, 24}) {
         PlayRandomGame(engine, random, n, 30);
         engine.FindMove(c, r, 9, ComputerPiece);
-        // Only the move lists grow with the board.
-        EXPECT_LT(HeapInUse() - first, MiB) << "size " << n;
+        // Only the move lists and the boards of each thread grow with the
+        // board.
+        EXPECT_LT(HeapInUse() - first, (1 + threads) * MiB) << "size " << n;
     }
 }
 

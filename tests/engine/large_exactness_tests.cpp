@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,20 +93,26 @@ bool PassWithin(TReversi& engine, std::int32_t mover, int plies)
 constexpr int PassPlies = 4;
 
 // One search with the hooks a window sets: the progress lines it showed and
-// how often the hook ran.
+// how often the hook ran, and how often on another thread than the search's
+// caller.
 struct TSearched {
     std::string Roots;
     TCellPos Move{0, 0};
     std::vector<std::string> Progress;
     std::uint64_t Calls = 0;
+    std::uint64_t ForeignCalls = 0;
     std::uint64_t Nodes = 0;
 };
 
 TSearched Search(TReversi& engine, const TLargeRow& row)
 {
     TSearched searched;
+    const std::thread::id caller = std::this_thread::get_id();
     engine.OnProgress = [&](const std::string& text) { searched.Progress.push_back(text); };
-    engine.OnProcessMessages = [&] { ++searched.Calls; };
+    engine.OnProcessMessages = [&] {
+        ++searched.Calls;
+        searched.ForeignCalls += std::this_thread::get_id() != caller;
+    };
     const TFieldState before = engine.Field;
     EXPECT_TRUE(engine.FindMove(searched.Move.Column, searched.Move.Row, row.Level, row.Side));
     EXPECT_TRUE(engine.Field == before);
@@ -124,6 +131,7 @@ protected:
             GTEST_SKIP() << "a Release row: too slow for this build's checks";
 #endif
         LoadRow(fast, GetParam());
+        fast.SetSearchThreads(1);
     }
 
     // The plain search's list and move on the same position with the same seed.
@@ -164,6 +172,31 @@ TEST_P(LargeExactness, SameRootValuesAsThePlainSearch)
     // The hook runs all through the search, not only between root moves: it
     // runs every few thousand nodes.
     EXPECT_GE(got.Calls, got.Nodes / 8192);
+}
+
+// With other threads searching root moves ahead of the root loop: the same
+// list and move as on one thread, whatever their number and timing, the
+// hook on the calling thread alone, the boards as with one thread.
+TEST_P(LargeExactness, MoreThreadsGiveTheSameRootValues)
+{
+    const TLargeRow& row = GetParam();
+    const TSearched one = Search(fast, row);
+    if (row.Recorded != nullptr) {
+        ASSERT_EQ(one.Roots, row.Recorded);
+    }
+    for (const int threads : {2, 4, 8}) {
+        TRandom random(1);
+        TReversi engine(random);
+        LoadRow(engine, row);
+        engine.SetSearchThreads(threads);
+        ASSERT_EQ(engine.SearchThreads(), threads);
+        const TSearched got = Search(engine, row);
+        EXPECT_EQ(got.Roots, one.Roots) << threads << " threads";
+        EXPECT_EQ(got.Move.Column, one.Move.Column) << threads << " threads";
+        EXPECT_EQ(got.Move.Row, one.Move.Row) << threads << " threads";
+        EXPECT_EQ(got.Progress, one.Progress) << threads << " threads";
+        EXPECT_EQ(got.ForeignCalls, 0u) << threads << " threads";
+    }
 }
 
 // The rows: every side from 10 to 24 at levels 8, 9 and 10, both sides to

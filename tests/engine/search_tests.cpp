@@ -257,11 +257,18 @@ TEST_F(Search, DepthBeyondTheEndOfTheGameChangesNoValue)
 }
 
 // The plain search and the fast one the game uses, on the classic board and
-// on the largest.
+// on the largest, on the calling thread alone and with other threads
+// searching ahead. Those search on while the calling thread waits between
+// two hook calls (a millisecond), so they are stopped at the second call,
+// the first while the calling thread waits, and may have searched more nodes
+// by then.
 struct TStoppingRow {
     const char* Name;
     bool Plain;
     const char* Board;
+    int Threads;
+    int StopAtCall;
+    std::uint64_t MostNodes;
 };
 
 class Stopping : public Search, public ::testing::WithParamInterface<TStoppingRow> {};
@@ -269,6 +276,7 @@ class Stopping : public Search, public ::testing::WithParamInterface<TStoppingRo
 TEST_P(Stopping, StopFlagEndsTheSearchPromptly)
 {
     engine.UsePlainSearch = GetParam().Plain;
+    engine.SetSearchThreads(GetParam().Threads);
     SetBoardText(engine, GetParam().Board);
     bool stop = false;
     engine.StopFlag = &stop;
@@ -279,19 +287,20 @@ TEST_P(Stopping, StopFlagEndsTheSearchPromptly)
     engine.OnProcessMessages = [&] {
         if (stop)
             ++callsAfterStop;
-        if (++calls == 5)
+        if (++calls == GetParam().StopAtCall)
             stop = true;
     };
     Find(11);
     EXPECT_TRUE(stop);
     EXPECT_EQ(callsAfterStop, 0);
-    EXPECT_LT(engine.NodeCount, 20000u);  // level 11 takes a million and more otherwise
+    EXPECT_LT(engine.NodeCount, GetParam().MostNodes);  // level 11 takes millions otherwise
     EXPECT_LE(progress.size(), 1u);
 }
 
 TEST_P(Stopping, ResizeDuringTheSearchStaysOnTheWorkingBoard)
 {
     engine.UsePlainSearch = GetParam().Plain;
+    engine.SetSearchThreads(GetParam().Threads);
     for (std::int32_t newSize : {4, 24}) {
         SetBoardText(engine, GetParam().Board);
         const TFieldState before = engine.Field;
@@ -317,10 +326,11 @@ TEST_P(Stopping, ResizeDuringTheSearchStaysOnTheWorkingBoard)
 }
 
 const TStoppingRow StoppingRows[] = {
-    {"Plain", true, mid1Text},
-    {"Fast", false, mid1Text},
-    {"PlainN24", true, big24Text},
-    {"FastN24", false, big24Text},
+    {"Plain", true, mid1Text, 1, 5, 20000},
+    {"Fast", false, mid1Text, 1, 5, 20000},
+    {"PlainN24", true, big24Text, 1, 5, 20000},
+    {"FastN24", false, big24Text, 1, 5, 20000},
+    {"FastN24Threads4", false, big24Text, 4, 2, 200000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, Stopping, ::testing::ValuesIn(StoppingRows),

@@ -11,7 +11,8 @@
 
 namespace {
 
-// The search of a new engine on the same position, level, side and seed.
+// The search of a new engine on the same position, level, side and seed, on
+// the calling thread alone.
 struct TFreshResult {
     std::string Roots;
     std::int32_t Column = 0;
@@ -23,6 +24,7 @@ TFreshResult FreshSearch(const TReversi& source, std::int32_t level, std::int32_
 {
     TRandom random(seed);
     TReversi fresh(random);
+    fresh.SetSearchThreads(1);
     fresh.SetSize(source.Size);
     fresh.Field = source.Field;
     TFreshResult result;
@@ -59,10 +61,11 @@ protected:
 };
 
 // The same search again finds its values in the table: the same root list,
-// from far fewer nodes.
+// from far fewer nodes (on one thread: with more the nodes vary).
 TEST_P(TableReuse, SameSearchTwiceInARow)
 {
     const ReuseCase& p = GetParam();
+    engine.SetSearchThreads(1);
     for (int game = 0; game < 3; ++game) {
         const std::int32_t side = PlayRandomGame(engine, positions, p.size, p.empty);
         const TFreshResult fresh = FreshSearch(engine, p.level, side, 5 + game);
@@ -81,7 +84,8 @@ TEST_P(TableReuse, SameSearchTwiceInARow)
 
 // A game played on by one engine for both sides, as the computer's moves and
 // the user's hints are searched, with levels changing on the way (other
-// weights, other depths): every move as a new engine searches it.
+// weights, other depths) and four threads or one in turn: every move as a
+// new engine searches it on one thread.
 TEST_P(TableReuse, GameOfSeveralMovesSearchedForBothSides)
 {
     const ReuseCase& p = GetParam();
@@ -91,6 +95,7 @@ TEST_P(TableReuse, GameOfSeveralMovesSearchedForBothSides)
             side = -side;
         if (!engine.HasLegalMove(side))
             break;
+        engine.SetSearchThreads(move % 2 == 0 ? 4 : 1);
         const std::int32_t level = p.level - (move % 3 == 2 ? 2 : 0);
         ExpectSameAsFresh(engine, random, level, side, 100 + move);
         std::int32_t c = 0;
