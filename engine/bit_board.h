@@ -22,6 +22,8 @@ public:
     // and worth sorting their moves by the position after them.
     static constexpr int OrderDepth = 3;
     static constexpr int TableDepth = 4;
+    // Off: every node at OrderDepth sorts its moves (see TMailboxBoard).
+    static constexpr bool FirstChildUnsorted = false;
     static constexpr bool SolvesLastCell = true;
 
     void Shape(int) {}

@@ -28,6 +28,8 @@
 //   TFlips                    what a move captures, worked out ahead of making it
 //   OrderDepth, TableDepth    the shallowest nodes, by plies below them, that
 //                             sort their moves and that use the table
+//   FirstChildUnsorted        whether a node at OrderDepth that is its
+//                             parent's first move leaves its moves unsorted
 //   SolvesLastCell            whether LastCellValue plays out the last cell
 //   Empties()                 the number of empty cells
 //   Hash(mover)               a key of the position with mover to move: of
@@ -165,6 +167,7 @@ private:
         bool ToTheEnd = false;    // every line ends within its depth
         bool ShallowEnd = false;  // so near the end that table and sorting cost more than they save
         bool UseTable = false;
+        bool FirstChild = false;  // its parent's first move
         std::uint64_t Key = 0;
     };
     REVERSI_INLINE bool Enter(TNode& node, std::int32_t& value);
@@ -204,6 +207,12 @@ private:
     TMove m_leafRefutations[2] = {-1, -1};
     // The pieces each sorted move captures, beside it.
     std::vector<typename TBoard::TFlips> m_flips;
+    // Set by a node just before it searches its first move, taken and
+    // cleared by the child on its way in. A parent's first move is the one
+    // most likely to refute the parent, and where it does, none of the
+    // child's moves reaches the child's beta: such a child is seldom cut and
+    // searches every move, whatever their order.
+    bool m_firstChild = false;
 };
 
 template <class TBoard>

@@ -11,6 +11,8 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
 {
     assert(depth >= 1 && -Infinity <= alpha && alpha < beta && beta <= Infinity);
     assert(top + static_cast<std::size_t>(m_cells) <= m_moves.size());
+    const bool firstChild = m_firstChild;
+    m_firstChild = false;
     // 1. The owner's hook now and then; a stopped search returns at once.
     if (Tick())
         return 0;
@@ -20,6 +22,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     // 3. A game that is over or one cell from it may be scored at once; else
     //    one ply down.
     TNode node{passed, depth, alpha, beta, mover, top};
+    node.FirstChild = firstChild;
     std::int32_t value = 0;
     if (Enter(node, value))
         return value;
@@ -121,6 +124,7 @@ template <class TBoard>
 REVERSI_INLINE std::int32_t TExactSearch<TBoard>::TryRemembered(const TNode& node, TMove move)
 {
     Board.Make(move, node.Mover);
+    m_firstChild = true;
     // The node's own list is not generated yet: the child's list starts past
     // the room the node's list may take.
     const std::int32_t v =
@@ -178,11 +182,13 @@ REVERSI_INLINE int TExactSearch<TBoard>::FirstMove(const TNode& node, int rememb
 
 // Moves `first` to the front of the list, keeping the others in their order.
 // Returns where sorting starts: after that move, at the front without one, and
-// nowhere (count) where the node does not sort.
+// nowhere (count) where the node does not sort: near the leaves, near the end
+// of the game, and where the board leaves a parent's first move unsorted.
 template <class TBoard>
 REVERSI_INLINE int TExactSearch<TBoard>::PutFirst(const TNode& node, TMove* moves, int count, int first) const
 {
-    const bool sort = !node.ShallowEnd && node.Depth >= TBoard::OrderDepth;
+    const bool sort = !node.ShallowEnd && node.Depth >= TBoard::OrderDepth &&
+                      !(TBoard::FirstChildUnsorted && node.FirstChild && node.Depth == TBoard::OrderDepth);
     if (first >= 0) {
         for (int j = 0; j < count; ++j) {
             if (moves[j] == first) {
@@ -220,6 +226,7 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node,
             Board.Make(moves[i], mover);
         std::int32_t v;
         if (i == 0) {
+            m_firstChild = true;
             v = -Search(false, depth, -beta, -alpha, -mover, below);
         } else {
             v = -Search(false, depth, -alpha - 1, -alpha, -mover, below);

@@ -19,6 +19,10 @@ public:
     // and worth sorting their moves by the position after them.
     static constexpr int OrderDepth = 2;
     static constexpr int TableDepth = 3;
+    // Whether a node at OrderDepth that is its parent's first move searches
+    // its moves as generated: such a node is seldom cut, and then searches
+    // every move whatever their order, so sorting them would mostly be lost.
+    static constexpr bool FirstChildUnsorted = true;
     static constexpr bool SolvesLastCell = false;
     std::int32_t LastCellValue(int, bool) const { return 0; }
 
