@@ -111,12 +111,30 @@ public:
 
     bool Stopped() const { return m_stopped; }
 
+    // A bound no value reaches.
+    static constexpr std::int32_t Unbounded = 1 << 20;
+
+    // The value, exact below beta, of the opponent's reply to a root move on
+    // the loaded board: the root move's children as RootChildValue searches
+    // them, depth - 1 plies with the searching side to move. The root move's
+    // value with no bound is the least of these.
+    std::int32_t ReplyValue(int depth, TMove reply, std::int32_t beta)
+    {
+        assert(depth >= 2 && !m_moves.empty());
+        if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed))
+            m_stopped = true;
+        Board.Make(reply, -1);
+        const std::int32_t v = Aspired(false, depth - 1, beta, +1, 0);
+        Board.Unmake(reply, -1);
+        return v;
+    }
+
     // MinValue(false, depth, bound) of the plain search for a root move, on
     // the loaded board, depth >= 2.
     std::int32_t RootChildValue(int depth, std::int32_t bound);
 
 private:
-    static constexpr std::int32_t Infinity = 1 << 20;
+    static constexpr std::int32_t Infinity = Unbounded;
     // The root's bound before any root move has a value.
     static constexpr std::int32_t NoBound = -100000;
     // The plies below a node from which a shallower search picks its first

@@ -2,6 +2,7 @@
 
 #include "reversi.h"
 
+#include <algorithm>
 #include <chrono>
 
 struct TSearchAhead::TWorker {
@@ -9,7 +10,9 @@ struct TSearchAhead::TWorker {
 
     TExactSearch<TRowBoard> Search;
     std::atomic<bool> Cancel{false};
-    int Job = -1;  // the root move it searches, -1 while idle
+    // -1 while idle, else what it searches: a root move's index, or -2 - i
+    // for the first root move's reply i.
+    int Job = -1;
     std::int32_t Bound = 0;
     std::thread Thread;
 };
@@ -50,6 +53,7 @@ void TSearchAhead::Begin(const TReversi& engine, int depth, std::uint64_t evalua
             m_moves.push_back(static_cast<TRowBoard::TMove>(c * (n + 2) + r));
     }
     m_slots.assign(m_moves.size(), TSlot{});
+    m_split = false;
     m_depth = depth;
     m_plies = depth;
     m_cells = n * n;
@@ -66,6 +70,17 @@ void TSearchAhead::Begin(const TReversi& engine, int depth, std::uint64_t evalua
                            engine.OrderCount);
         search.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker->Cancel);
     }
+    // The first root move's replies, on the first worker's board.
+    m_replyCount = 0;
+    if (!m_moves.empty() && !m_workers.empty()) {
+        TRowBoard& board = m_workers.front()->Search.Board;
+        if (m_replies.size() < static_cast<std::size_t>(m_cells))
+            m_replies.resize(m_cells);
+        board.Load(m_root);
+        board.Make(m_moves.front(), +1);
+        m_replyCount = board.GenerateMovesInOrder(-1, m_replies.data());
+        m_replySlots.assign(m_replyCount, TReplySlot{});
+    }
 }
 
 bool TSearchAhead::Answers(const TSlot& slot, std::int32_t bound)
@@ -79,7 +94,22 @@ int TSearchAhead::NextJob() const
 {
     if (!m_active)
         return -1;
-    for (int k = m_next; k < static_cast<int>(m_slots.size()); ++k) {
+    if (m_split) {
+        // The first reply alone, then the others with its value as beta.
+        if (m_replySlots[0].State == TSlot::Free)
+            return -2;
+        if (m_replySlots[0].State == TSlot::Done) {
+            for (int i = 1; i < m_replyCount; ++i)
+                if (m_replySlots[i].State == TSlot::Free)
+                    return -2 - i;
+            return -1;
+        }
+        // While the first reply is searched alone, the other workers
+        // search root moves ahead with no bound: a value above the bound
+        // the loop asks them with later holds then, and the table keeps
+        // what they found.
+    }
+    for (int k = m_split ? 1 : m_next; k < static_cast<int>(m_slots.size()); ++k) {
         const TSlot& slot = m_slots[k];
         if (slot.State == TSlot::Free || (slot.State == TSlot::Done && !Answers(slot, m_bound)))
             return k;
@@ -89,8 +119,10 @@ int TSearchAhead::NextJob() const
 
 void TSearchAhead::CancelStale()
 {
+    // A reply's search never goes stale: its beta only needs to be at least
+    // the least value found.
     for (auto& worker : m_workers)
-        if (worker->Job >= 0 && (!m_active || worker->Bound != m_bound))
+        if (worker->Job != -1 && (!m_active || (worker->Job >= 0 && worker->Bound != m_bound)))
             worker->Cancel = true;
 }
 
@@ -99,37 +131,86 @@ void TSearchAhead::Run(TWorker& worker)
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
         int job = -1;
-        m_work.wait(hold, [&] { return m_quit || (job = NextJob()) >= 0; });
+        m_work.wait(hold, [&] { return m_quit || (job = NextJob()) != -1; });
         if (m_quit)
             return;
-        const std::int32_t bound = m_bound;
-        m_slots[job].State = TSlot::Running;
-        m_slots[job].Bound = bound;
+        const bool reply = job < 0;
+        const int index = reply ? -2 - job : job;
+        // For a root move the bound, for a reply beta.
+        std::int32_t bound = 0;
+        if (reply) {
+            bound = index == 0 ? TExactSearch<TRowBoard>::Unbounded : m_least;
+            m_replySlots[index].State = TSlot::Running;
+            m_replySlots[index].Beta = bound;
+        } else {
+            bound = m_bound;
+            m_slots[index].State = TSlot::Running;
+            m_slots[index].Bound = bound;
+        }
         worker.Job = job;
         worker.Bound = bound;
         worker.Cancel = false;
-        const TRowBoard::TMove move = m_moves[job];
+        const TRowBoard::TMove move = reply ? m_moves.front() : m_moves[index];
+        const TRowBoard::TMove answer = reply ? m_replies[index] : 0;
         hold.unlock();
 
         TExactSearch<TRowBoard>& search = worker.Search;
         search.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker.Cancel);
         search.Board.Load(m_root);
         search.Board.Make(move, +1);
-        const std::int32_t value = search.RootChildValue(m_depth, bound);
+        const std::int32_t value =
+            reply ? search.ReplyValue(m_depth, answer, bound) : search.RootChildValue(m_depth, bound);
         const bool stopped = search.Stopped();
 
         hold.lock();
         m_nodes += search.Nodes;
-        TSlot& slot = m_slots[job];
-        if (stopped) {
-            slot.State = TSlot::Free;
-        } else {
-            slot.State = TSlot::Done;
-            slot.Value = value;
-        }
+        if (reply)
+            ReplyDone(index, stopped, bound, value);
+        else
+            RootDone(index, stopped, bound, value);
         worker.Job = -1;
         m_done.notify_all();
     }
+}
+
+void TSearchAhead::RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value)
+{
+    TSlot& slot = m_slots[k];
+    slot.State = stopped ? TSlot::Free : TSlot::Done;
+    slot.Bound = bound;
+    slot.Value = value;
+}
+
+void TSearchAhead::ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value)
+{
+    TReplySlot& slot = m_replySlots[i];
+    if (stopped) {
+        slot.State = TSlot::Free;
+        return;
+    }
+    slot.State = TSlot::Done;
+    slot.Beta = beta;
+    slot.Value = value;
+    // Below its beta the value is exact; at or above it the reply stays at
+    // or above the least value found, which it cannot lower.
+    if (i == 0 || value < beta)
+        m_least = i == 0 ? value : std::min(m_least, value);
+    if (i == 0) {
+        // The root moves searched ahead meanwhile make room for the replies.
+        for (auto& worker : m_workers)
+            if (worker->Job >= 0)
+                worker->Cancel = true;
+        m_work.notify_all();
+    }
+    for (const TReplySlot& r : m_replySlots)
+        if (r.State != TSlot::Done)
+            return;
+    // Every reply is known: the first root move's value.
+    m_split = false;
+    m_slots.front().State = TSlot::Done;
+    m_slots.front().Bound = m_bound;
+    m_slots.front().Value = m_least;
+    m_work.notify_all();
 }
 
 std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
@@ -139,6 +220,9 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
     assert(depth == m_depth && m_next < static_cast<int>(m_slots.size()));
     const int k = m_next;
     m_bound = bound;
+    // The first root move with no bound: from its replies, where it has any.
+    if (k == 0 && bound <= -TReversi::NoValue && m_replyCount > 0)
+        m_split = true;
     CancelStale();
     m_work.notify_all();
     while (!Answers(m_slots[k], bound)) {
@@ -150,7 +234,7 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
         }
         if (m_stop != nullptr && *m_stop) {
             for (auto& worker : m_workers)
-                if (worker->Job >= 0)
+                if (worker->Job != -1)
                     worker->Cancel = true;
             return 0;
         }
@@ -166,7 +250,7 @@ std::uint64_t TSearchAhead::End()
     CancelStale();
     m_done.wait(hold, [&] {
         for (const auto& worker : m_workers)
-            if (worker->Job >= 0)
+            if (worker->Job != -1)
                 return false;
         return true;
     });

@@ -13,6 +13,11 @@
 // chosen, are the same with any number of threads and whatever their timing;
 // only the nodes searched vary.
 //
+// The first root move has no bound: its value is the least of its replies'
+// values, and once the first reply's value is known, the others are searched
+// at the same time, each only as far as it falls below the least so far.
+// The least of them, whatever their order and timing, is the move's value.
+//
 // The calling thread only hands out the moves and waits: every millisecond of
 // its wait it calls the owner's hook and reads the owner's stop flag, and on
 // a stop it cancels the workers' searches. The workers never see the hook or
@@ -70,11 +75,23 @@ private:
         std::int32_t Value = 0;
     };
 
+    // One reply to the first root move: nothing, being searched with Beta,
+    // or its Value with Beta (exact where below it).
+    struct TReplySlot {
+        TSlot::TState State = TSlot::Free;
+        std::int32_t Beta = 0;
+        std::int32_t Value = 0;
+    };
+
     static bool Answers(const TSlot& slot, std::int32_t bound);
     void Run(TWorker& worker);
-    // The next root move a worker should search, or -1; under the lock.
+    // The next job for a worker, or -1: a root move's index, or -2 - i for
+    // the first root move's reply i; under the lock.
     int NextJob() const;
     void CancelStale();
+    // Where a job ends, under the lock.
+    void RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value);
+    void ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value);
 
     TTranspositionTable& m_table;
     std::vector<std::unique_ptr<TWorker>> m_workers;
@@ -87,6 +104,13 @@ private:
     TFieldState m_root;
     std::vector<TRowBoard::TMove> m_moves;  // the legal root moves in order
     std::vector<TSlot> m_slots;             // beside them
+    // The first root move's replies in the move order, and what is known of
+    // them while its value with no bound is being found.
+    std::vector<TRowBoard::TMove> m_replies;
+    int m_replyCount = 0;
+    std::vector<TReplySlot> m_replySlots;
+    bool m_split = false;
+    std::int32_t m_least = 0;  // the least reply value found so far
     int m_depth = 0;
     int m_plies = 0;
     int m_cells = 0;
