@@ -156,6 +156,7 @@ void TSearchAhead::Run(TWorker& worker)
 
         TExactSearch<TRowBoard>& search = worker.Search;
         search.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker.Cancel);
+        search.Nodes = 0;
         search.Board.Load(m_root);
         search.Board.Make(move, +1);
         const std::int32_t value =
