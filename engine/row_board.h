@@ -163,6 +163,18 @@ private:
         const int shift = m_columnOf[cell] - 1;
         return (x.Row[r - 1] >> shift & 7) | (x.Row[r] >> shift & 7) << 3 | (x.Row[r + 1] >> shift & 7) << 6;
     }
+    // The pieces of x two cells away from a cell off the edges in each
+    // direction, bit j for the direction j as in Window.
+    unsigned FarWindow(const TRows& x, TMove cell) const
+    {
+        const int r = m_rowOf[cell];
+        const int shift = m_columnOf[cell] - 2;
+        const auto pick = [](std::uint32_t w) { return (w & 1) | (w >> 1 & 2) | (w >> 2 & 4); };
+        return pick(x.Row[r - 2] >> shift) | pick(x.Row[r] >> shift) << 3 | pick(x.Row[r + 2] >> shift) << 6;
+    }
+    // ScoreIfLegal for a cell off the edges, with the opponent's pieces next
+    // to it and two cells away.
+    REVERSI_INLINE bool ScoreInterior(TMove cell, int mover, unsigned other, unsigned far, std::int32_t& score) const;
     // The sums a move's score is worked out in, and its steps: a turned
     // piece, then the neighbours and the placed piece.
     struct TSums {
@@ -241,27 +253,81 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         if (best >= beta)
             return best;
     }
+    for (int i = 0; i < m_candidateCount; ++i) {
+        const TMove cell = m_candidates[i];
+        std::int32_t v;
+        if (m_kind[cell] == Interior || cell == first || !ScoreIfLegal(cell, mover, v))
+            continue;
+        ++count;
+        if (v > best) {
+            best = v;
+            if (best >= beta) {
+                refutation = cell;
+                return best;
+            }
+        }
+    }
+    // Off the edges, a move whose runs are all one piece long turns only
+    // pieces next to it, which are on the frontier before and at best
+    // enclosed after, as they would be untouched: it changes nothing but
+    // the interior sum, and gains mover at most 1 for the placed piece and 2
+    // for each of mover's eight neighbours that may lose its last empty
+    // neighbour, 17 in all. Where the best so far gains that much, such a
+    // move cannot beat it and is not scored; the scan's value, its count and
+    // the move it leaves stay the same.
     TRows moves;
-    for (const bool interior : {false, true}) {
-        if (interior)
-            MoveRows(mover, moves);
-        for (int i = 0; i < m_candidateCount; ++i) {
-            const TMove cell = m_candidates[i];
-            std::int32_t v;
-            if ((m_kind[cell] == Interior) != interior || cell == first || (interior && !IsMove(moves, cell)) ||
-                !ScoreIfLegal(cell, mover, v))
-                continue;
-            ++count;
-            if (v > best) {
-                best = v;
-                if (best >= beta) {
-                    refutation = cell;
-                    return best;
-                }
+    MoveRows(mover, moves);
+    const bool shortOnesLose = best - mover * Evaluate() >= 1 + 2 * 8;
+    const TRows& opp = mover > 0 ? m_opp : m_own;
+    for (int i = 0; i < m_candidateCount; ++i) {
+        const TMove cell = m_candidates[i];
+        if (m_kind[cell] != Interior || cell == first || !IsMove(moves, cell))
+            continue;
+        ++count;
+        const unsigned other = Window(opp, cell);
+        const unsigned far = FarWindow(opp, cell);
+        if (shortOnesLose && (other & far) == 0)
+            continue;
+        std::int32_t v = 0;
+        [[maybe_unused]] const bool legal = ScoreInterior(cell, mover, other, far, v);
+        assert(legal);
+        if (v > best) {
+            best = v;
+            if (best >= beta) {
+                refutation = cell;
+                return best;
             }
         }
     }
     return best;
+}
+
+inline bool TRowBoard::ScoreInterior(TMove p, int mover, unsigned other, unsigned far, std::int32_t& score) const
+{
+    // `other` and `far` hold the opponent's pieces next to the cell and two
+    // cells away. A direction with none two cells away turns the piece next
+    // to the cell, on the frontier, where mover's piece lies beyond it; only
+    // the longer runs are walked.
+    const int s = mover;
+    const unsigned shortRuns = other & ~far & FarWindow(mover > 0 ? m_own : m_opp, p);
+    TSums sums{m_interior - 2 * s * REVERSI_POPCOUNT(shortRuns), m_edges, m_corners};
+    unsigned turned = shortRuns;
+    for (unsigned next = other & far; next != 0; next &= next - 1) {
+        const int j = __builtin_ctz(next);
+        const int step = m_windowSteps[j];
+        int q = p + 3 * step;
+        while (m_cells[q] == -s)
+            q += step;
+        if (m_cells[q] != s)
+            continue;
+        turned |= 1u << j;
+        for (int f = p + step; f != q; f += step)
+            AddTurned(sums, f, s);
+    }
+    if (turned == 0)
+        return false;
+    score = ScoreAfterRuns(sums, p, s, turned, other);
+    return true;
 }
 
 inline TRowBoard::TFlips TRowBoard::MoveFlips(TMove p, int mover) const
@@ -310,10 +376,13 @@ inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover) const
 inline bool TRowBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) const
 {
     // As ScoreFlips, finding the runs on the way.
+    const TRows& opp = mover > 0 ? m_opp : m_own;
+    const unsigned other = Window(opp, p);
+    if (m_kind[p] == Interior)
+        return other != 0 && ScoreInterior(p, mover, other, FarWindow(opp, p), score);
     const int s = mover;
     TSums sums{m_interior, m_edges, m_corners};
     unsigned turned = 0;
-    const unsigned other = Window(mover > 0 ? m_opp : m_own, p);
     for (unsigned next = other; next != 0; next &= next - 1) {
         const int j = __builtin_ctz(next);
         const int step = m_windowSteps[j];

@@ -90,7 +90,8 @@ struct TBoardWalk {
     bool Consistent = true;       // the board's own check held at every node
     bool GeneratorsAgree = true;  // both move lists and the mobility agree
     bool LeavesAgree = true;      // the leaf scan agrees with scoring every move
-    // Every move's score worked out ahead is the evaluation after it.
+    // Every move's score worked out ahead, from its captures or in one walk,
+    // is the evaluation after it.
     bool ScoresAgree = true;
     // The move lists of the nodes on the current line, two a node, each
     // with room for every cell.
@@ -162,11 +163,12 @@ void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t si
         w.LeavesAgree = w.LeavesAgree && LeafScanAgrees(board, mover, moves, count);
     for (int i = 0; i < count; ++i) {
         const std::int32_t score = board.ScoreFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
+        const std::int32_t scored = board.ScoreMove(moves[i], mover);
         if (depth % 2 == 0)
             board.MakeFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
         else
             board.Make(moves[i], mover);
-        w.ScoresAgree = w.ScoresAgree && score == mover * board.Evaluate();
+        w.ScoresAgree = w.ScoresAgree && score == mover * board.Evaluate() && scored == score;
         WalkBoard(board, depth - 1, -mover, false, side, w, top + 2 * w.Room);
         board.Unmake(moves[i], mover);
     }
@@ -189,8 +191,8 @@ struct PerftCase {
     std::uint64_t passes;
 };
 
-// Positions from random games; all but the first and the last two are played
-// to the end on every line, with passes on many of them.
+// Positions from random games; all but the first and the last four are
+// played to the end on every line, with passes on many of them.
 const PerftCase perftCases[] = {
     {"Start8", "......../......../......../...XO.../...OX.../......../......../........", 7, 55092, 0},
     {"WholeGame4", "..../.XO./.OX./....", 27, 60060, 93480},
@@ -215,6 +217,22 @@ const PerftCase perftCases[] = {
      "XO.OOOOO../XXOOOOOO.X/XXOOOXXOX./XXOXXOOOO./OXXXXXOO../OXXXXXOXXX/.XXXXOX.O./XXOOOO..../XX.O....../"
      ".X.O......",
      4, 28355, 0},
+    // Midgames of large boards from random play, where most leaf scans end
+    // among the cells off the edges.
+    {"Middle16",
+     "................/.......X......../......XXO...O..X/...O.XXX....O.XO/..X.XXOXOOOOOOO./"
+     "...XOOXXO.OOOOX./....XOOXXXOOOX../X...XXOOOOOOOOX./.X.OXXXXOXO..OOX/OOOOOXXXXXXOOOO./"
+     "...OOXXXOXXXO.../..OOO.XXXXXXXO../.OOOO.OOXXXOOOO./.........XXXOOX./...........X.OX./"
+     "...............X",
+     3, 66266, 0},
+    {"Middle24",
+     ".........XX............./.......OXXX............./......XXOXXX..O........./..O..OXXXXXO.OX........./"
+     "...OOOOOXXXXOX........../...OOOOOXXXXXOOO.O....../.....OXOOXXXXXOOO......./....O.XXOOOXXOOO..XO..../"
+     ".OX.OOXOXXOXXOOXO.X...../O.XX.OOXOXXXOOX.XOXX..../.OXXXOOOOXXXXOXXOOXX..../OOXXOXOOOXXXXXXOOOX...../"
+     "OOXXOOXXOOOXOOOOOOOX..../OXXXXXOXOXXXXOOOXO....../OOXXOXXOXXXXXOOXOXXX..../OOOXXOXXOXOOOXOOXXXO..../"
+     "OX.XOOOXOOOOOXX.OX..O.../O.XXXOXOOOOOOXOXX......./O.O..XXOOOOOOXOOXO....../....XXXOOOXOXX...X....../"
+     ".......X.OOO.X........../........O..O............/.......O................/........................",
+     2, 3747, 0},
 };
 
 class Perft : public ::testing::TestWithParam<PerftCase> {
