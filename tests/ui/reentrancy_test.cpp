@@ -185,4 +185,60 @@ INSTANTIATE_TEST_SUITE_P(Moments, TInterruptTest,
                                            TInterruptRow{TMoment::PassBox, TCommand::SizeChange},
                                            TInterruptRow{TMoment::PassBox, TCommand::Exit}));
 
+// The same commands during a deep search on a larger board, where other
+// threads search the root's moves while the window's thread waits for them
+// and lets events through: the workers are stopped and the turn ends
+// without playing, and the next turn, on whatever board, runs in full.
+class TThreadedInterruptTest : public TWindowTest, public ::testing::WithParamInterface<TCommand> {};
+
+TEST_P(TThreadedInterruptTest, TurnEndsWithoutPlaying)
+{
+    const TCommand command = GetParam();
+    Start("Delay=0\nLevel=11\nFieldSize=12\n");
+    Window->show();
+    if (Window->Reversi().SearchThreads() < 2)
+        GTEST_SKIP() << "one core: the search runs on the window's thread alone";
+    // A midgame, where each root move takes the search far longer than the
+    // moment the command comes at.
+    const TLines board = {"............", "............", "............", "...XOOXO....",
+                          "...OXXOX....", "...XOXXO....", "...OOXOX....", "...XXOXO....",
+                          "...OXOOX....", "............", "............", "............"};
+    SetBoard(board);
+    bool thinking = false;
+    // Late enough that the root loop waits for the other threads' first value.
+    QTimer::singleShot(50, [&] {
+        thinking = Window->IsThinking();
+        Boxes.AnswerNext(true);
+        switch (command) {
+        case TCommand::NewGame: Window->mnNewGame->trigger(); break;
+        case TCommand::SizeChange: Window->mnFieldSizeUp->trigger(); break;
+        case TCommand::Exit: Window->close(); break;
+        }
+    });
+    Window->mnFirstMove->trigger();
+    EXPECT_TRUE(thinking);
+    EXPECT_EQ(Boxes.Texts().size(), 1);
+    EXPECT_FALSE(Window->IsThinking());
+    EXPECT_TRUE(Window->IsStopRequested());
+    const int side = command == TCommand::SizeChange ? 14 : 12;
+    if (command == TCommand::Exit) {
+        EXPECT_FALSE(Window->isVisible());
+        EXPECT_EQ(Board(), board);
+        return;
+    }
+    const std::string field = "Game field: " + std::to_string(side) + "x" + std::to_string(side);
+    EXPECT_EQ(History(), (TLines{"Velmo Reversi. New game.", field}));
+    EXPECT_EQ(Window->Reversi().Size, side);
+    EXPECT_EQ(Status(0), "Your move.");
+    Window->Options().Level = 8;
+    Window->mnFirstMove->trigger();
+    ASSERT_EQ(History().size(), 5u);  // the computer's first move, with its level
+    EXPECT_EQ(History().back().substr(0, 6), "  1.  ");
+    EXPECT_FALSE(Window->IsThinking());
+    EXPECT_FALSE(Window->IsStopRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TThreadedInterruptTest,
+                         ::testing::Values(TCommand::NewGame, TCommand::SizeChange, TCommand::Exit));
+
 }  // namespace
