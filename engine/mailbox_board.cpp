@@ -2,8 +2,6 @@
 
 #include "transposition_table.h"
 
-#include <algorithm>
-
 void TMailboxBoard::Shape(int n)
 {
     if (n == m_n)
@@ -13,11 +11,11 @@ void TMailboxBoard::Shape(int n)
     const int cells = m_stride * m_stride;
     for (int d = 0; d < 8; ++d)
         m_offsets[d] = Directions[d] * m_stride + Directions[d + 8];
-    m_cells.assign(cells, BorderCell);
-    m_kind.assign(cells, Border);
-    m_emptyNeighbours.assign(cells, 0);
-    m_boardNeighbours.assign(cells, 0);
-    m_zobrist.resize(2 * cells);
+    assert(n >= MinFieldSize && n <= MaxFieldSize);
+    m_cells.fill(BorderCell);
+    m_kind.fill(Border);
+    m_emptyNeighbours.fill(0);
+    m_boardNeighbours.fill(0);
     for (int i = 0; i < 2 * cells; ++i)
         m_zobrist[i] = Mix64(0x5EED0000ull + i);
     for (int c = 1; c <= n; ++c) {
@@ -41,8 +39,8 @@ void TMailboxBoard::Shape(int n)
     m_undo.resize(moves);
     m_flips.resize(static_cast<std::size_t>(moves) * 4 * n);
     m_order.resize(n * n);
-    m_candidates.assign(n * n, 0);
-    m_candidateIndex.assign(cells, -1);
+    m_candidates.fill(0);
+    m_candidateIndex.fill(-1);
 }
 
 void TMailboxBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,
@@ -59,7 +57,7 @@ void TMailboxBoard::Begin(std::int32_t side, std::int32_t cornerWeight, std::int
 void TMailboxBoard::Load(const TFieldState& work)
 {
     // 1. The cells, for the searching side.
-    std::fill(m_candidateIndex.begin(), m_candidateIndex.end(), -1);
+    m_candidateIndex.fill(-1);
     m_interior = m_edges = m_corners = m_material = 0;
     m_empty = 0;
     m_hash = 0;

@@ -7,7 +7,9 @@
 // on it and shares its cells, sums and steps of a move.
 
 #include "field_state.h"
+#include "game_limits.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <vector>
@@ -109,16 +111,20 @@ protected:
     int m_n = 0;
     int m_stride = 0;
     int m_offsets[8] = {};
-    std::vector<std::int8_t> m_cells;
-    std::vector<TKind> m_kind;
-    std::vector<std::uint8_t> m_emptyNeighbours;  // empty cells among the eight
-    std::vector<std::uint8_t> m_boardNeighbours;  // board cells among the eight
-    std::vector<std::uint64_t> m_zobrist;         // two keys a cell
-    std::vector<TMove> m_order;                   // the cells to try, in order
+    // The tables per cell index are sized for the largest board and kept in
+    // the board itself: writing a cell (a byte, which may alias anything)
+    // then costs no reload of a table's pointer.
+    static constexpr int MaxCells = (MaxFieldSize + 2) * (MaxFieldSize + 2);
+    std::array<std::int8_t, MaxCells> m_cells{};
+    std::array<TKind, MaxCells> m_kind{};
+    std::array<std::uint8_t, MaxCells> m_emptyNeighbours{};  // empty cells among the eight
+    std::array<std::uint8_t, MaxCells> m_boardNeighbours{};  // board cells among the eight
+    std::array<std::uint64_t, 2 * MaxCells> m_zobrist{};     // two keys a cell
+    std::vector<TMove> m_order;                              // the cells to try, in order
     // The empty cells next to a piece, the only ones a move can go to, with
     // each cell's place in the list (-1 when it is not in it).
-    std::vector<TMove> m_candidates;
-    std::vector<std::int16_t> m_candidateIndex;
+    std::array<TMove, MaxFieldSize * MaxFieldSize> m_candidates{};
+    std::array<std::int16_t, MaxCells> m_candidateIndex{};
     int m_candidateCount = 0;
 
     std::int32_t m_cornerWeight = 0;

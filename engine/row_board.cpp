@@ -7,14 +7,13 @@ void TRowBoard::Shape(int n)
     if (n == m_rowSide)
         return;
     m_rowSide = n;
-    m_rowOf.assign(static_cast<std::size_t>(m_stride) * m_stride, 0);
-    m_columnOf.assign(static_cast<std::size_t>(m_stride) * m_stride, 0);
+    for (TPlace& place : m_places)
+        place = TPlace{};
     m_boardRows = m_interiorRows = TRows{};
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int p = c * m_stride + r;
-            m_rowOf[p] = static_cast<std::uint8_t>(r);
-            m_columnOf[p] = static_cast<std::uint8_t>(c);
+            m_places[p] = TPlace{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)};
             m_boardRows.Row[r] |= BitOf(p);
             if (c > 1 && c < n && r > 1 && r < n)
                 m_interiorRows.Row[r] |= BitOf(p);
@@ -34,9 +33,9 @@ void TRowBoard::Load(const TFieldState& work)
         if (m_kind[p] == Border)
             continue;
         if (m_cells[p] == 1)
-            m_own.Row[m_rowOf[p]] |= BitOf(p);
+            m_own.Row[m_places[p].Row] |= BitOf(p);
         else if (m_cells[p] == -1)
-            m_opp.Row[m_rowOf[p]] |= BitOf(p);
+            m_opp.Row[m_places[p].Row] |= BitOf(p);
     }
 }
 
@@ -50,9 +49,9 @@ bool TRowBoard::IsConsistent() const
         if (m_kind[p] == Border)
             continue;
         if (m_cells[p] == 1)
-            own.Row[m_rowOf[p]] |= BitOf(p);
+            own.Row[m_places[p].Row] |= BitOf(p);
         else if (m_cells[p] == -1)
-            opp.Row[m_rowOf[p]] |= BitOf(p);
+            opp.Row[m_places[p].Row] |= BitOf(p);
     }
     for (int r = 0; r < RowBoardCells::RowRoom; ++r)
         if (own.Row[r] != m_own.Row[r] || opp.Row[r] != m_opp.Row[r])

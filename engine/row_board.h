@@ -15,7 +15,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <vector>
 
 namespace RowBoardCells {
 
@@ -153,22 +152,26 @@ public:
 private:
     static constexpr TFlips RunMask = (TFlips(1) << RunBits) - 1;
 
-    std::uint32_t BitOf(int cell) const { return std::uint32_t(1) << m_columnOf[cell]; }
-    bool IsMove(const TRows& moves, TMove cell) const { return (moves.Row[m_rowOf[cell]] & BitOf(cell)) != 0; }
+    std::uint32_t BitOf(int cell) const { return std::uint32_t(1) << m_places[cell].Column; }
+    bool IsMove(const TRows& moves, TMove cell) const
+    {
+        const TPlace place = m_places[cell];
+        return (moves.Row[place.Row] >> place.Column & 1) != 0;
+    }
     // The pieces of x in the 3 x 3 window around the cell, bit j for the
     // direction j.
     unsigned Window(const TRows& x, TMove cell) const
     {
-        const int r = m_rowOf[cell];
-        const int shift = m_columnOf[cell] - 1;
+        const int r = m_places[cell].Row;
+        const int shift = m_places[cell].Column - 1;
         return (x.Row[r - 1] >> shift & 7) | (x.Row[r] >> shift & 7) << 3 | (x.Row[r + 1] >> shift & 7) << 6;
     }
     // The pieces of x two cells away from a cell off the edges in each
     // direction, bit j for the direction j as in Window.
     unsigned FarWindow(const TRows& x, TMove cell) const
     {
-        const int r = m_rowOf[cell];
-        const int shift = m_columnOf[cell] - 2;
+        const int r = m_places[cell].Row;
+        const int shift = m_places[cell].Column - 2;
         const auto pick = [](std::uint32_t w) { return (w & 1) | (w >> 1 & 2) | (w >> 2 & 4); };
         return pick(x.Row[r - 2] >> shift) | pick(x.Row[r] >> shift) << 3 | pick(x.Row[r + 2] >> shift) << 6;
     }
@@ -185,18 +188,23 @@ private:
 
     void TurnBits(int cell)
     {
-        m_own.Row[m_rowOf[cell]] ^= BitOf(cell);
-        m_opp.Row[m_rowOf[cell]] ^= BitOf(cell);
+        const TPlace place = m_places[cell];
+        m_own.Row[place.Row] ^= std::uint32_t(1) << place.Column;
+        m_opp.Row[place.Row] ^= std::uint32_t(1) << place.Column;
     }
 
     TRows m_own{};  // the searching side's pieces
     TRows m_opp{};
-    TRows m_boardRows{};                   // the board's cells
-    TRows m_interiorRows{};                // those off the edges
-    std::vector<std::uint8_t> m_rowOf;     // per cell index, its row
-    std::vector<std::uint8_t> m_columnOf;  // and its column, 0 on the border
-    int m_windowSteps[9] = {};             // per direction, the step between cell indexes
-    int m_rowSide = 0;                     // the side the tables are for
+    TRows m_boardRows{};     // the board's cells
+    TRows m_interiorRows{};  // those off the edges
+    // Per cell index, its row and column (both 0 on the border), in the
+    // board itself as the mailbox board's tables are.
+    struct TPlace {
+        std::uint8_t Row, Column;
+    };
+    TPlace m_places[MaxCells] = {};
+    int m_windowSteps[9] = {};  // per direction, the step between cell indexes
+    int m_rowSide = 0;          // the side the tables are for
     // The positions made so far, each move and take-back one more, and for
     // which of them m_lastEmpty holds the pieces with one empty neighbour.
     std::uint64_t m_positions = 0;
@@ -448,7 +456,7 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
         }
     }
     PlacePiece(p, mover, undo);
-    (mover > 0 ? m_own : m_opp).Row[m_rowOf[p]] |= BitOf(p);
+    (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] |= BitOf(p);
     ++m_positions;
     CheckRows();
 }
@@ -456,7 +464,7 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
 inline void TRowBoard::Unmake(TMove p, int mover)
 {
     assert(m_undoTop > 0);
-    (mover > 0 ? m_own : m_opp).Row[m_rowOf[p]] &= ~BitOf(p);
+    (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] &= ~BitOf(p);
     UnmakeWith(p, mover, [this](int f) { TurnBits(f); });
     ++m_positions;
     CheckRows();
