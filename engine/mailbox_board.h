@@ -342,18 +342,23 @@ inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo)
     else
         m_corners += s;
     // Its neighbours lose an empty neighbour; a piece may become enclosed,
-    // an empty cell becomes a candidate.
+    // an empty cell becomes a candidate. The sum and the list's length in
+    // locals: the counts are bytes, and a byte written may alias any member.
+    std::int32_t interior = m_interior;
+    int count = m_candidateCount;
     for (int d = 0; d < 8; ++d) {
         const int q = p + m_offsets[d];
         const std::int8_t v = m_cells[q];
         if (--m_emptyNeighbours[q] == 0 && m_kind[q] == Interior && v != EmptyCell)
-            m_interior += 2 * v;
+            interior += 2 * v;
         if (v == EmptyCell && m_candidateIndex[q] < 0) {
-            m_candidateIndex[q] = static_cast<std::int16_t>(m_candidateCount);
-            m_candidates[m_candidateCount++] = static_cast<TMove>(q);
-            ++undo.Added;
+            m_candidateIndex[q] = static_cast<std::int16_t>(count);
+            m_candidates[count++] = static_cast<TMove>(q);
         }
     }
+    undo.Added = static_cast<std::uint8_t>(count - m_candidateCount);
+    m_candidateCount = count;
+    m_interior = interior;
 }
 
 inline void TMailboxBoard::Unmake(TMove p, int mover)
@@ -365,7 +370,9 @@ template <class TTurnedBack>
 inline void TMailboxBoard::UnmakeWith(TMove p, int mover, TTurnedBack turnedBack)
 {
     assert(m_undoTop > 0 && m_cells[p] == mover);
-    const TUndo& undo = m_undo[--m_undoTop];
+    // A copy, and the list in locals: the cells are bytes, and a byte
+    // written may alias any member.
+    const TUndo undo = m_undo[--m_undoTop];
     for (int d = 0; d < 8; ++d)
         ++m_emptyNeighbours[p + m_offsets[d]];
     // The candidates as they were: without the added ones, the cell back in
@@ -383,9 +390,11 @@ inline void TMailboxBoard::UnmakeWith(TMove p, int mover, TTurnedBack turnedBack
     m_cells[p] = EmptyCell;
     ++m_empty;
     m_occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
-    for (int i = undo.FlipsBegin; i < m_flipsTop; ++i) {
-        m_cells[m_flips[i]] = static_cast<std::int8_t>(-mover);
-        turnedBack(m_flips[i]);
+    const TMove* const turned = m_flips.data();
+    for (int i = undo.FlipsBegin, end = m_flipsTop; i < end; ++i) {
+        const TMove f = turned[i];
+        m_cells[f] = static_cast<std::int8_t>(-mover);
+        turnedBack(f);
     }
     m_flipsTop = undo.FlipsBegin;
     m_interior = undo.Interior;

@@ -444,17 +444,36 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
 {
     assert(flips != 0);
     TUndo& undo = BeginMove(p);
+    // What each turned piece changes, as FlipCell keeps it, gathered in
+    // locals and written once: every cell written is a byte, which may alias
+    // any member, so members would be read and written again per piece.
+    const int s = mover;
+    TSums sums{m_interior, m_edges, m_corners};
+    std::uint64_t hash = m_hash;
+    TMove* const turned = m_flips.data();
+    const int begin = m_flipsTop;
+    int top = begin;
     for (TFlips left = flips; left != 0;) {
         const int j = __builtin_ctzll(left) / RunBits;
         const int step = m_windowSteps[j];
         int run = static_cast<int>(left >> (RunBits * j) & RunMask);
         left &= ~(RunMask << (RunBits * j));
+        assert(top + run <= static_cast<int>(m_flips.size()));
         for (int f = p + step; run != 0; f += step, --run) {
             assert(m_cells[f] == -mover);
-            FlipCell(f, mover);
+            AddTurned(sums, f, s);
+            hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
+            turned[top++] = static_cast<TMove>(f);
             TurnBits(f);
+            m_cells[f] = static_cast<std::int8_t>(s);
         }
     }
+    m_flipsTop = top;
+    m_material += 2 * s * (top - begin);
+    m_hash = hash;
+    m_interior = sums.Interior;
+    m_edges = sums.Edges;
+    m_corners = sums.Corners;
     PlacePiece(p, mover, undo);
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] |= BitOf(p);
     ++m_positions;
