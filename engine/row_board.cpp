@@ -13,12 +13,16 @@ void TRowBoard::Shape(int n)
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int p = c * m_stride + r;
-            m_places[p] = TPlace{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c)};
+            m_places[p] = TPlace{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c), 0};
             m_boardRows.Row[r] |= BitOf(p);
             if (c > 1 && c < n && r > 1 && r < n)
                 m_interiorRows.Row[r] |= BitOf(p);
         }
     }
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            m_places[c * m_stride + r].InteriorAround =
+                static_cast<std::uint16_t>(Window(m_interiorRows, c * m_stride + r));
     for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc)
             m_windowSteps[3 * (dr + 1) + dc + 1] = dc * m_stride + dr;
@@ -27,7 +31,6 @@ void TRowBoard::Shape(int n)
 void TRowBoard::Load(const TFieldState& work)
 {
     TMailboxBoard::Load(work);
-    ++m_positions;
     m_own = m_opp = TRows{};
     for (int p = 0; p < m_stride * m_stride; ++p) {
         if (m_kind[p] == Border)
@@ -37,6 +40,16 @@ void TRowBoard::Load(const TFieldState& work)
         else if (m_cells[p] == -1)
             m_opp.Row[m_places[p].Row] |= BitOf(p);
     }
+    m_oneEmpty = OneEmpty();
+}
+
+RowBoardCells::TRows TRowBoard::OneEmpty() const
+{
+    TRows rows{};
+    for (int p = 0; p < m_stride * m_stride; ++p)
+        if (m_kind[p] == Interior && m_emptyNeighbours[p] == 1)
+            rows.Row[m_places[p].Row] |= BitOf(p);
+    return rows;
 }
 
 bool TRowBoard::IsConsistent() const
@@ -53,8 +66,9 @@ bool TRowBoard::IsConsistent() const
         else if (m_cells[p] == -1)
             opp.Row[m_places[p].Row] |= BitOf(p);
     }
+    const TRows oneEmpty = OneEmpty();
     for (int r = 0; r < RowBoardCells::RowRoom; ++r)
-        if (own.Row[r] != m_own.Row[r] || opp.Row[r] != m_opp.Row[r])
+        if (own.Row[r] != m_own.Row[r] || opp.Row[r] != m_opp.Row[r] || oneEmpty.Row[r] != m_oneEmpty.Row[r])
             return false;
     return true;
 }

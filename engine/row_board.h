@@ -87,28 +87,6 @@ REVERSI_INLINE void Moves(const TRows& p, const TRows& o, const TRows& cells, in
     }
 }
 
-// The occupied cells of `interior` with exactly one empty neighbour; a move
-// next to one of them takes its last one.
-REVERSI_INLINE void LastEmptyNeighbour(const TRows& p, const TRows& o, const TRows& cells, const TRows& interior, int n,
-                                       TRows& out)
-{
-    TRows empty;
-    for (int r = 0; r < RowRoom; ++r)
-        empty.Row[r] = cells.Row[r] & ~(p.Row[r] | o.Row[r]);
-    for (int r = 1; r <= n; ++r) {
-        // At least one and at least two of the eight neighbours empty.
-        std::uint32_t one = 0;
-        std::uint32_t two = 0;
-        for (const std::uint32_t e :
-             {empty.Row[r - 1] << 1, empty.Row[r - 1], empty.Row[r - 1] >> 1, empty.Row[r] << 1, empty.Row[r] >> 1,
-              empty.Row[r + 1] << 1, empty.Row[r + 1], empty.Row[r + 1] >> 1}) {
-            two |= one & e;
-            one |= e;
-        }
-        out.Row[r] = interior.Row[r] & (p.Row[r] | o.Row[r]) & one & ~two;
-    }
-}
-
 }  // namespace RowBoardCells
 
 class TRowBoard : public TMailboxBoard {
@@ -140,7 +118,8 @@ public:
     void Make(TMove cell, int mover) { MakeFlips(cell, MoveFlips(cell, mover), mover); }
     REVERSI_INLINE void Unmake(TMove cell, int mover);
 
-    // The mailbox board's own check, and the rows holding exactly its pieces.
+    // The mailbox board's own check, and the rows holding exactly its pieces
+    // and its cells with one empty neighbour.
     bool IsConsistent() const;
 
     // mover's moves as rows.
@@ -153,6 +132,9 @@ private:
     static constexpr TFlips RunMask = (TFlips(1) << RunBits) - 1;
 
     std::uint32_t BitOf(int cell) const { return std::uint32_t(1) << m_places[cell].Column; }
+    // The place in the 3 x 3 window of the neighbour in direction d of the
+    // mailbox board's steps.
+    static constexpr int WindowOf(int d) { return 3 * (Directions[d + 8] + 1) + Directions[d] + 1; }
     bool IsMove(const TRows& moves, TMove cell) const
     {
         const TPlace place = m_places[cell];
@@ -186,6 +168,18 @@ private:
     REVERSI_INLINE void AddTurned(TSums& sums, int f, int s) const;
     REVERSI_INLINE std::int32_t ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned, unsigned other) const;
 
+    // The cells around p whose count of empty neighbours just went to or from
+    // one, bit j for the direction j, change their place in m_oneEmpty.
+    void ToggleOneEmpty(TMove p, unsigned changed)
+    {
+        const TPlace place = m_places[p];
+        changed &= place.InteriorAround;
+        const int shift = place.Column - 1;
+        m_oneEmpty.Row[place.Row - 1] ^= (changed & 7) << shift;
+        m_oneEmpty.Row[place.Row] ^= (changed >> 3 & 7) << shift;
+        m_oneEmpty.Row[place.Row + 1] ^= (changed >> 6 & 7) << shift;
+    }
+
     void TurnBits(int cell)
     {
         const TPlace place = m_places[cell];
@@ -201,15 +195,15 @@ private:
     // board itself as the mailbox board's tables are.
     struct TPlace {
         std::uint8_t Row, Column;
+        std::uint16_t InteriorAround;  // the cells off the edges in its window
     };
     TPlace m_places[MaxCells] = {};
     int m_windowSteps[9] = {};  // per direction, the step between cell indexes
     int m_rowSide = 0;          // the side the tables are for
-    // The positions made so far, each move and take-back one more, and for
-    // which of them m_lastEmpty holds the pieces with one empty neighbour.
-    std::uint64_t m_positions = 0;
-    mutable std::uint64_t m_lastEmptyFor = ~std::uint64_t(0);
-    mutable TRows m_lastEmpty{};
+    // The cells off the edges with exactly one empty neighbour, kept with
+    // every move: a move next to one of those pieces takes its last one.
+    TRows m_oneEmpty{};
+    TRows OneEmpty() const;  // worked out from the counts
 
 #ifndef NDEBUG
     void CheckRows()
@@ -421,12 +415,10 @@ inline std::int32_t TRowBoard::ScoreAfterRuns(TSums& sums, TMove p, int s, unsig
 {
     // The neighbours that lose their last empty neighbour, with their colour
     // after the move.
-    if (m_lastEmptyFor != m_positions) {
-        RowBoardCells::LastEmptyNeighbour(m_own, m_opp, m_boardRows, m_interiorRows, m_n, m_lastEmpty);
-        m_lastEmptyFor = m_positions;
-    }
-    // `other` holds the other side's pieces around the cell before the move.
-    const unsigned enclosed = Window(m_lastEmpty, p);
+    // `other` holds the other side's pieces around the cell before the move;
+    // the cell is their last empty neighbour for those in `enclosed`, which
+    // holds empty cells too, but they are in neither side's pieces.
+    const unsigned enclosed = Window(m_oneEmpty, p);
     const unsigned moverAfter = Window(s > 0 ? m_own : m_opp, p) | turned;
     const unsigned otherAfter = other & ~turned;
     sums.Interior += 2 * s * (REVERSI_POPCOUNT(enclosed & moverAfter) - REVERSI_POPCOUNT(enclosed & otherAfter));
@@ -474,9 +466,10 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     m_interior = sums.Interior;
     m_edges = sums.Edges;
     m_corners = sums.Corners;
-    PlacePiece(p, mover, undo);
+    unsigned changed = 0;
+    PlacePiece(p, mover, undo, [&changed](int d, unsigned empty) { changed |= unsigned(empty <= 1) << WindowOf(d); });
+    ToggleOneEmpty(p, changed);
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] |= BitOf(p);
-    ++m_positions;
     CheckRows();
 }
 
@@ -484,7 +477,10 @@ inline void TRowBoard::Unmake(TMove p, int mover)
 {
     assert(m_undoTop > 0);
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] &= ~BitOf(p);
-    UnmakeWith(p, mover, [this](int f) { TurnBits(f); });
-    ++m_positions;
+    unsigned changed = 0;
+    UnmakeWith(
+        p, mover, [this](int f) { TurnBits(f); },
+        [&changed](int d, unsigned empty) { changed |= unsigned(empty - 1 <= 1) << WindowOf(d); });
+    ToggleOneEmpty(p, changed);
     CheckRows();
 }
