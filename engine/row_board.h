@@ -100,6 +100,9 @@ public:
 
     REVERSI_INLINE int GenerateMoves(int mover, TMove* out) const;
     REVERSI_INLINE int Mobility(int mover) const;
+    // Whether mover may play on the cell, looking only along the directions
+    // where an opponent piece is next to it.
+    REVERSI_INLINE bool Legal(int cell, int mover) const;
     REVERSI_INLINE std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const;
 
     // The run a move turns in each direction, RunBits bits each. A direction
@@ -238,6 +241,21 @@ inline int TRowBoard::Mobility(int mover) const
     for (int r = 1; r <= m_n; ++r)
         count += REVERSI_POPCOUNT(moves.Row[r]);
     return count;
+}
+
+inline bool TRowBoard::Legal(int p, int mover) const
+{
+    if (m_cells[p] != EmptyCell)
+        return false;
+    for (unsigned next = Window(mover > 0 ? m_opp : m_own, p); next != 0; next &= next - 1) {
+        const int step = m_windowSteps[__builtin_ctz(next)];
+        int q = p + 2 * step;
+        while (m_cells[q] == -mover)
+            q += step;
+        if (m_cells[q] == mover)
+            return true;
+    }
+    return false;
 }
 
 inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const

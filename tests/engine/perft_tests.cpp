@@ -88,7 +88,7 @@ template <class TBoard>
 struct TBoardWalk {
     TLines Found;
     bool Consistent = true;       // the board's own check held at every node
-    bool GeneratorsAgree = true;  // both move lists and the mobility agree
+    bool GeneratorsAgree = true;  // both move lists, the mobility and the one-cell test agree
     bool LeavesAgree = true;      // the leaf scan agrees with scoring every move
     // Every move's score worked out ahead, from its captures or in one walk,
     // is the evaluation after it.
@@ -159,6 +159,16 @@ void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t si
     const int count = board.GenerateMoves(mover, moves);
     const int orderedCount = board.GenerateMovesInOrder(mover, moves + w.Room);
     w.GeneratorsAgree = w.GeneratorsAgree && orderedCount == count && board.Mobility(mover) == count;
+    // The one-cell test on each of mover's moves and on each cell the other
+    // side could move to, mover's move or not.
+    for (int i = 0; i < count; ++i)
+        w.GeneratorsAgree = w.GeneratorsAgree && board.Legal(moves[i], mover);
+    const int otherCount = board.GenerateMovesInOrder(-mover, moves + w.Room);
+    for (int i = 0; i < otherCount; ++i) {
+        const typename TBoard::TMove cell = moves[w.Room + i];
+        w.GeneratorsAgree =
+            w.GeneratorsAgree && board.Legal(cell, mover) == (std::find(moves, moves + count, cell) != moves + count);
+    }
     if (depth <= 2)
         w.LeavesAgree = w.LeavesAgree && LeafScanAgrees(board, mover, moves, count);
     for (int i = 0; i < count; ++i) {
