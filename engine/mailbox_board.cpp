@@ -18,6 +18,8 @@ void TMailboxBoard::Shape(int n)
     m_boardNeighbours.fill(0);
     for (int i = 0; i < 2 * cells; ++i)
         m_zobrist[i] = Mix64(0x5EED0000ull + i);
+    for (int p = 0; p < cells; ++p)
+        m_turnKeys[p] = m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int p = c * m_stride + r;

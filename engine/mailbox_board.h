@@ -120,6 +120,7 @@ protected:
     std::array<std::uint8_t, MaxCells> m_emptyNeighbours{};  // empty cells among the eight
     std::array<std::uint8_t, MaxCells> m_boardNeighbours{};  // board cells among the eight
     std::array<std::uint64_t, 2 * MaxCells> m_zobrist{};     // two keys a cell
+    std::array<std::uint64_t, MaxCells> m_turnKeys{};        // and both of them together
     std::vector<TMove> m_order;                              // the cells to try, in order
     // The empty cells next to a piece, the only ones a move can go to, with
     // each cell's place in the list (-1 when it is not in it).
@@ -324,7 +325,7 @@ inline void TMailboxBoard::FlipCell(int f, int s)
     assert(m_flipsTop < static_cast<int>(m_flips.size()));
     m_flips[m_flipsTop++] = static_cast<TMove>(f);
     m_material += 2 * s;
-    m_hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
+    m_hash ^= m_turnKeys[f];
     if (m_kind[f] == Interior)
         m_interior += m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s;
     else if (m_kind[f] == Edge)
@@ -340,7 +341,7 @@ inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo, TCounted coun
     --m_empty;
     m_material += s;
     m_hash ^= m_zobrist[2 * p + (s > 0)];
-    m_occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
+    m_occupied ^= m_turnKeys[p];
     if (m_kind[p] == Interior)
         m_interior += m_emptyNeighbours[p] == 0 ? s : -s;
     else if (m_kind[p] == Edge)
@@ -398,7 +399,7 @@ inline void TMailboxBoard::UnmakeWith(TMove p, int mover, TTurnedBack turnedBack
     m_candidateIndex[p] = undo.CandidateIndex;
     m_cells[p] = EmptyCell;
     ++m_empty;
-    m_occupied ^= m_zobrist[2 * p] ^ m_zobrist[2 * p + 1];
+    m_occupied ^= m_turnKeys[p];
     const TMove* const turned = m_flips.data();
     for (int i = undo.FlipsBegin, end = m_flipsTop; i < end; ++i) {
         const TMove f = turned[i];

@@ -472,7 +472,7 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
         for (int f = p + step; run != 0; f += step, --run) {
             assert(m_cells[f] == -mover);
             AddTurned(sums, f, s);
-            hash ^= m_zobrist[2 * f] ^ m_zobrist[2 * f + 1];
+            hash ^= m_turnKeys[f];
             turned[top++] = static_cast<TMove>(f);
             TurnBits(f);
             m_cells[f] = static_cast<std::int8_t>(s);
