@@ -224,12 +224,23 @@ private:
 
 inline int TRowBoard::GenerateMoves(int mover, TMove* out) const
 {
+    // In the candidates' order, which the search's tree depends on: each
+    // move marks its place in the list, and the marks are read in order, so
+    // the cost goes with the moves rather than with the candidates.
     TRows moves;
     MoveRows(mover, moves);
+    std::uint64_t marks[(MaxFieldSize * MaxFieldSize + 63) / 64] = {};
+    for (int r = 1; r <= m_n; ++r) {
+        for (std::uint32_t row = moves.Row[r]; row != 0; row &= row - 1) {
+            const int place = m_candidateIndex[__builtin_ctz(row) * m_stride + r];
+            assert(place >= 0);
+            marks[place >> 6] |= std::uint64_t(1) << (place & 63);
+        }
+    }
     int count = 0;
-    for (int i = 0; i < m_candidateCount; ++i)
-        if (IsMove(moves, m_candidates[i]))
-            out[count++] = m_candidates[i];
+    for (int word = 0; word * 64 < m_candidateCount; ++word)
+        for (std::uint64_t left = marks[word]; left != 0; left &= left - 1)
+            out[count++] = m_candidates[word * 64 + __builtin_ctzll(left)];
     return count;
 }
 
