@@ -7,8 +7,10 @@
 // from every candidate cell; a move looks only along the directions where the
 // rows show an opponent piece next to it, and its captures are worked out
 // once, as the length of the run it turns in each direction, for both its
-// score and its making. The moves are tried in the mailbox board's order, so
-// the search visits the same nodes on either board.
+// score and its making. Beside the pieces it keeps, also as rows, the cells
+// with one empty neighbour, which a move's score needs. The moves are tried
+// in the mailbox board's order, so the search visits the same nodes on
+// either board.
 
 #include "mailbox_board.h"
 #include "processor_dispatch.h"
