@@ -74,6 +74,8 @@ void TFastSearch::BeginRoot(const TReversi& engine, int depth)
         m_ahead.reset();
         m_ahead = std::make_unique<TSearchAhead>(m_table, threads);
     }
+    if (m_ahead->Threads() == 0)
+        return;
     m_ahead->Begin(engine, depth, m_key);
     m_aheadRunning = true;
 }

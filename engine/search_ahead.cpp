@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 struct TSearchAhead::TWorker {
     explicit TWorker(TTranspositionTable& table) : Search(table) {}
@@ -21,8 +22,18 @@ TSearchAhead::TSearchAhead(TTranspositionTable& table, int threads) : m_table(ta
 {
     for (int i = 0; i < threads; ++i)
         m_workers.push_back(std::make_unique<TWorker>(table));
-    for (auto& worker : m_workers)
-        worker->Thread = std::thread([this, w = worker.get()] { Run(*w); });
+    // A system that refuses a thread (a limit on threads or on memory) gets
+    // the workers it allowed; with none the owner searches on its own thread.
+    std::size_t started = 0;
+    try {
+        for (; started < m_workers.size(); ++started) {
+            TWorker* worker = m_workers[started].get();
+            worker->Thread = std::thread([this, worker] { Run(*worker); });
+        }
+    } catch (const std::system_error&) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_workers.resize(started);
+    }
 }
 
 TSearchAhead::~TSearchAhead()

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -254,6 +260,47 @@ TEST_F(Search, DepthBeyondTheEndOfTheGameChangesNoValue)
     ASSERT_EQ(engine.RootValues.size(), shallow.size());
     for (std::size_t i = 0; i < shallow.size(); ++i)
         EXPECT_EQ(engine.RootValues[i].Value, shallow[i].Value) << i;
+}
+
+// A system that refuses some of the search's threads (here: too little
+// address space left for their stacks) still gets the move and the values
+// of one thread, from the threads it allowed.
+TEST_F(Search, RefusedThreadsLeaveTheSearchAndItsValues)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    SetBoardText(engine, big24Text);
+    engine.SetSearchThreads(1);
+    const TCellPos one = Find(7);
+    const std::vector<TRootValue> values = engine.RootValues;
+    ASSERT_TRUE(found);
+    const auto child = [&] {
+        TScriptedRandom threadedRandom{20261222};
+        TReversi threaded(threadedRandom);
+        SetBoardText(threaded, big24Text);
+        threaded.SetSearchThreads(16);
+        // Room for the table and a few thread stacks, not for sixteen.
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64u << 20);
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        std::int32_t c = 0;
+        std::int32_t r = 0;
+        const bool same = threaded.FindMove(c, r, 7, ComputerPiece) && c == one.Column && r == one.Row &&
+                          threaded.RootValues.size() == values.size() &&
+                          std::equal(values.begin(), values.end(), threaded.RootValues.begin(),
+                                     [](const TRootValue& a, const TRootValue& b) {
+                                         return a.Column == b.Column && a.Row == b.Row && a.Value == b.Value;
+                                     });
+        std::_Exit(same ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
 }
 
 // The plain search and the fast one the game uses, on the classic board and
