@@ -18,7 +18,7 @@ struct TSearchAhead::TWorker {
     std::thread Thread;
 };
 
-TSearchAhead::TSearchAhead(TTranspositionTable& table, int threads) : m_table(table)
+TSearchAhead::TSearchAhead(TTranspositionTable& table, int threads)
 {
     for (int i = 0; i < threads; ++i)
         m_workers.push_back(std::make_unique<TWorker>(table));

@@ -93,7 +93,6 @@ private:
     void RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value);
     void ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value);
 
-    TTranspositionTable& m_table;
     std::vector<std::unique_ptr<TWorker>> m_workers;
     std::mutex m_lock;
     std::condition_variable m_work;  // workers wait here for a job
