@@ -171,6 +171,11 @@ private:
         std::int32_t Interior, Edges, Corners;
     };
     REVERSI_INLINE void AddTurned(TSums& sums, int f, int s) const;
+    // The runs of the other side's pieces in `directions` (bits of the 3 x 3
+    // window), whose first from - 1 cells are known to hold such pieces: the
+    // pieces of each run that s's piece closes are added to sums. Returns
+    // the directions that turn a run.
+    REVERSI_INLINE unsigned WalkRuns(TSums& sums, TMove p, int s, unsigned directions, int from) const;
     REVERSI_INLINE std::int32_t ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned, unsigned other) const;
 
     // The cells around p whose count of empty neighbours just went to or from
@@ -344,19 +349,7 @@ inline bool TRowBoard::ScoreInterior(TMove p, int mover, unsigned other, unsigne
     const int s = mover;
     const unsigned shortRuns = other & ~far & FarWindow(mover > 0 ? m_own : m_opp, p);
     TSums sums{m_interior - 2 * s * REVERSI_POPCOUNT(shortRuns), m_edges, m_corners};
-    unsigned turned = shortRuns;
-    for (unsigned next = other & far; next != 0; next &= next - 1) {
-        const int j = __builtin_ctz(next);
-        const int step = m_windowSteps[j];
-        int q = p + 3 * step;
-        while (m_cells[q] == -s)
-            q += step;
-        if (m_cells[q] != s)
-            continue;
-        turned |= 1u << j;
-        for (int f = p + step; f != q; f += step)
-            AddTurned(sums, f, s);
-    }
+    const unsigned turned = shortRuns | WalkRuns(sums, p, s, other & far, 3);
     if (turned == 0)
         return false;
     score = ScoreAfterRuns(sums, p, s, turned, other);
@@ -415,11 +408,20 @@ inline bool TRowBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) con
         return other != 0 && ScoreInterior(p, mover, other, FarWindow(opp, p), score);
     const int s = mover;
     TSums sums{m_interior, m_edges, m_corners};
+    const unsigned turned = WalkRuns(sums, p, s, other, 2);
+    if (turned == 0)
+        return false;
+    score = ScoreAfterRuns(sums, p, s, turned, other);
+    return true;
+}
+
+inline unsigned TRowBoard::WalkRuns(TSums& sums, TMove p, int s, unsigned directions, int from) const
+{
     unsigned turned = 0;
-    for (unsigned next = other; next != 0; next &= next - 1) {
+    for (unsigned next = directions; next != 0; next &= next - 1) {
         const int j = __builtin_ctz(next);
         const int step = m_windowSteps[j];
-        int q = p + 2 * step;
+        int q = p + from * step;
         while (m_cells[q] == -s)
             q += step;
         if (m_cells[q] != s)
@@ -428,10 +430,7 @@ inline bool TRowBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) con
         for (int f = p + step; f != q; f += step)
             AddTurned(sums, f, s);
     }
-    if (turned == 0)
-        return false;
-    score = ScoreAfterRuns(sums, p, s, turned, other);
-    return true;
+    return turned;
 }
 
 inline void TRowBoard::AddTurned(TSums& sums, int f, int s) const
