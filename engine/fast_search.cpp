@@ -94,7 +94,7 @@ std::int32_t TFastSearch::RootChildValue(const TFieldState& work, int depth, std
 
 int TFastSearch::Threads() const
 {
-    return std::min(m_threadSetting > 0 ? m_threadSetting : UsableCores(), MaxThreads);
+    return m_threadSetting > 0 ? std::min(m_threadSetting, MaxThreads) : std::min(UsableCores(), AutomaticThreads);
 }
 
 void TFastSearch::End()

@@ -44,11 +44,16 @@ public:
     void End();
 
     // The threads a deep search on a board of side 10 or more uses: 0 for as
-    // many as the cores the process may run on (at most MaxThreads), 1 for
-    // none but the calling one.
+    // many as the cores the process may run on (at most AutomaticThreads),
+    // 1 for none but the calling one, at most MaxThreads.
     void SetThreads(int threads) { m_threadSetting = threads; }
     int Threads() const;
     static constexpr int MaxThreads = 16;
+    // Past eight threads the root moves searched ahead with a bound that a
+    // new best then raises cost more than the extra cores give: on 16 x 16
+    // to 24 x 24 at levels 10 and 11, fifteen threads waited as long as eight
+    // or longer, for half as much work again.
+    static constexpr int AutomaticThreads = 8;
     // The smallest board and the fewest plies below a root move at which
     // other threads help.
     static constexpr int ThreadedSide = 10;
