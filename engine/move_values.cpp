@@ -2,7 +2,9 @@
 // thinking search bounds each root move by the best before it, so a move it
 // rejects may get a value above its true one; here each move's reply node gets
 // no bound, which makes it return the exact minimum over all replies, and the
-// fast search works that out as it does for the computer's moves.
+// fast search works that out as it does for the computer's moves. Every move
+// is asked for with the same bound, so the moves the other threads value
+// ahead of the loop are all taken as they come.
 #include "reversi.h"
 
 #include "fast_search.h"
@@ -29,6 +31,8 @@ std::vector<TRootValue> TReversi::MoveValues(std::int32_t Level, std::int32_t s,
     SearchEndgame = endgame;
     NodeCount = 0;
     BeginFastSearch(d);
+    if (m_fastChildren)
+        m_fast->BeginRoot(*this, d);
     // 3. Each move with the lowest bound there is: its exact value.
     int done = 0;
     for (int i = 1; i <= OrderCount && !Stopped(); ++i) {
@@ -47,8 +51,10 @@ std::vector<TRootValue> TReversi::MoveValues(std::int32_t Level, std::int32_t s,
         if (OnValue)
             OnValue(values.back(), done, legal);
     }
-    if (m_fastChildren)
+    if (m_fastChildren) {
+        m_fast->End();
         NodeCount += m_fast->Nodes();
+    }
     m_fastChildren = false;
     return values;
 }

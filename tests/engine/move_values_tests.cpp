@@ -112,6 +112,51 @@ INSTANTIATE_TEST_SUITE_P(Positions, MoveValues,
                                            ValuesCase{10, 3, 20, 90}, ValuesCase{10, 8, 3, 7},
                                            ValuesCase{13, 4, 40, 100}));
 
+// Other threads value the moves ahead of the list; the list, and the progress
+// it reports after each move, stay those of one thread. Deep enough on
+// boards large enough for the search to use them, late positions included.
+struct ThreadedValuesCase {
+    int size;
+    int level;
+    int empty;
+};
+
+class ThreadedMoveValues : public ::testing::TestWithParam<ThreadedValuesCase> {};
+
+TEST_P(ThreadedMoveValues, EqualThoseOfOneThread)
+{
+    const ThreadedValuesCase& k = GetParam();
+    TRandom positions(300 + k.size + k.empty);
+    TRandom unused(1);
+    TReversi engine(unused);
+    PlayRandomGame(engine, positions, k.size, k.empty);
+    std::vector<int> oneDone;
+    engine.SetSearchThreads(1);
+    const std::vector<TRootValue> one =
+        engine.MoveValues(k.level, ComputerPiece, [&](const TRootValue&, int done, int) { oneDone.push_back(done); });
+    ASSERT_GE(one.size(), 2u);
+    for (const int threads : {2, 4}) {
+        TReversi threaded(unused);
+        threaded.SetSize(k.size);
+        threaded.Field = engine.Field;
+        threaded.SetSearchThreads(threads);
+        std::vector<int> done;
+        const std::vector<TRootValue> got =
+            threaded.MoveValues(k.level, ComputerPiece, [&](const TRootValue&, int d, int) { done.push_back(d); });
+        ASSERT_EQ(got.size(), one.size()) << threads << " threads";
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].Column, one[i].Column) << threads << " threads, move " << i;
+            EXPECT_EQ(got[i].Row, one[i].Row) << threads << " threads, move " << i;
+            EXPECT_EQ(got[i].Value, one[i].Value) << threads << " threads, move " << i;
+        }
+        EXPECT_EQ(done, oneDone) << threads << " threads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ThreadedMoveValues,
+                         ::testing::Values(ThreadedValuesCase{10, 8, 30}, ThreadedValuesCase{12, 8, 12},
+                                           ThreadedValuesCase{16, 7, 150}));
+
 // The computer's root search bounds each move by the best before it: a move
 // cut off keeps a value at or above its true one (never below), the best
 // value is the same, and cut-off moves are common, which is why each move is
