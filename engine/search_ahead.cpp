@@ -12,9 +12,10 @@ struct TSearchAhead::TWorker {
     TExactSearch<TRowBoard> Search;
     std::atomic<bool> Cancel{false};
     // -1 while idle, else what it searches: a root move's index, or -2 - i
-    // for the first root move's reply i.
+    // for the split move's reply i.
     int Job = -1;
     std::int32_t Bound = 0;
+    std::uint64_t Serial = 0;  // the split a reply job belongs to
     std::thread Thread;
 };
 
@@ -64,7 +65,6 @@ void TSearchAhead::Begin(const TReversi& engine, int depth, std::uint64_t evalua
             m_moves.push_back(static_cast<TRowBoard::TMove>(c * (n + 2) + r));
     }
     m_slots.assign(m_moves.size(), TSlot{});
-    m_split = false;
     m_depth = depth;
     m_plies = depth;
     m_cells = n * n;
@@ -74,23 +74,22 @@ void TSearchAhead::Begin(const TReversi& engine, int depth, std::uint64_t evalua
     m_next = 0;
     m_nodes = 0;
     m_active = true;
+    m_phase = NoSplit;
+    if (m_replies.size() < static_cast<std::size_t>(m_cells)) {
+        m_replies.resize(m_cells);
+        m_replySlots.resize(m_cells);
+    }
+    // The loop asks for the first root move with no bound: its split starts
+    // at once.
+    m_bound = -TReversi::NoValue;
+    if (!m_moves.empty())
+        StartSplit(0, m_bound);
     for (auto& worker : m_workers) {
         TExactSearch<TRowBoard>& search = worker->Search;
         search.Board.Shape(n);
         search.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
                            engine.OrderCount);
         search.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker->Cancel);
-    }
-    // The first root move's replies, on the first worker's board.
-    m_replyCount = 0;
-    if (!m_moves.empty() && !m_workers.empty()) {
-        TRowBoard& board = m_workers.front()->Search.Board;
-        if (m_replies.size() < static_cast<std::size_t>(m_cells))
-            m_replies.resize(m_cells);
-        board.Load(m_root);
-        board.Make(m_moves.front(), +1);
-        m_replyCount = board.GenerateMovesInOrder(-1, m_replies.data());
-        m_replySlots.assign(m_replyCount, TReplySlot{});
     }
 }
 
@@ -101,28 +100,54 @@ bool TSearchAhead::Answers(const TSlot& slot, std::int32_t bound)
     return slot.State == TSlot::Done && (slot.Bound == bound || (slot.Value > slot.Bound && slot.Value > bound));
 }
 
+std::int32_t TSearchAhead::AheadBound() const
+{
+    // Once every reply of the split move stays above the loop's bound, the
+    // move is the new best, worth at least the least value they showed: a
+    // move searched ahead with that bound holds for the new one where its
+    // value lies above both, or where the two are the same.
+    return m_phase == Least && m_splitBound > -TReversi::NoValue ? m_low : m_bound;
+}
+
 int TSearchAhead::NextJob() const
 {
     if (!m_active)
         return -1;
-    if (m_split) {
-        // The first reply alone, then the others with its value as beta.
+    // The move the loop waits for first, where a worker can take part.
+    switch (m_phase) {
+    case Testing:
+        // The first reply alone: it refutes most moves. Then the others up
+        // to the first known not to stay above the bound.
         if (m_replySlots[0].State == TSlot::Free)
             return -2;
-        if (m_replySlots[0].State == TSlot::Done) {
-            for (int i = 1; i < m_replyCount; ++i)
+        if (m_replySlots[0].State == TSlot::Done)
+            for (int i = 1; i < std::min(m_failing, m_replyCount); ++i)
                 if (m_replySlots[i].State == TSlot::Free)
                     return -2 - i;
-            return -1;
-        }
-        // While the first reply is searched alone, the other workers
-        // search root moves ahead with no bound: a value above the bound
-        // the loop asks them with later holds then, and the table keeps
-        // what they found.
+        break;
+    case Least:
+        // With no bound, the first reply alone, then the others with its
+        // value as beta; else every reply at once.
+        if (m_lead >= 0 && m_replySlots[m_lead].State != TSlot::Done)
+            return m_replySlots[m_lead].State == TSlot::Free ? -2 - m_lead : -1;
+        for (int i = 0; i < m_replyCount; ++i)
+            if (m_replySlots[i].State == TSlot::Free)
+                return -2 - i;
+        break;
+    case Whole:
+        if (m_replySlots[0].State == TSlot::Free)
+            return -2;
+        break;
+    case NoSplit: break;
     }
-    for (int k = m_split ? 1 : m_next; k < static_cast<int>(m_slots.size()); ++k) {
+    // Then the root moves ahead of it, with the bound they will most likely
+    // be asked with; the table keeps what they found either way.
+    const std::int32_t bound = AheadBound();
+    for (int k = m_next; k < static_cast<int>(m_slots.size()); ++k) {
+        if (m_phase != NoSplit && k == m_splitMove)
+            continue;
         const TSlot& slot = m_slots[k];
-        if (slot.State == TSlot::Free || (slot.State == TSlot::Done && !Answers(slot, m_bound)))
+        if (slot.State == TSlot::Free || (slot.State == TSlot::Done && !Answers(slot, bound)))
             return k;
     }
     return -1;
@@ -130,10 +155,30 @@ int TSearchAhead::NextJob() const
 
 void TSearchAhead::CancelStale()
 {
-    // A reply's search never goes stale: its beta only needs to be at least
-    // the least value found.
+    for (auto& worker : m_workers) {
+        const int job = worker->Job;
+        if (job == -1)
+            continue;
+        const bool stale =
+            job >= 0 ? worker->Bound != m_bound || job < m_next : m_phase == NoSplit || worker->Serial != m_serial;
+        if (!m_active || stale)
+            worker->Cancel = true;
+    }
+}
+
+void TSearchAhead::CancelAhead()
+{
+    // The split move itself, searched whole on some worker, may still end
+    // first.
     for (auto& worker : m_workers)
-        if (worker->Job != -1 && (!m_active || (worker->Job >= 0 && worker->Bound != m_bound)))
+        if (worker->Job >= 0 && worker->Job != m_splitMove)
+            worker->Cancel = true;
+}
+
+void TSearchAhead::CancelReplies(int from)
+{
+    for (auto& worker : m_workers)
+        if (worker->Job <= -2 - from && (worker->Serial == m_serial || m_phase == NoSplit))
             worker->Cancel = true;
 }
 
@@ -147,39 +192,56 @@ void TSearchAhead::Run(TWorker& worker)
             return;
         const bool reply = job < 0;
         const int index = reply ? -2 - job : job;
+        TExactSearch<TRowBoard>& search = worker.Search;
         // For a root move the bound, for a reply beta.
         std::int32_t bound = 0;
         if (reply) {
-            bound = index == 0 ? TExactSearch<TRowBoard>::Unbounded : m_least;
+            if (m_replyCount < 0) {
+                // The split move's replies, once, by the first worker to
+                // take part in it: a few microseconds under the lock.
+                search.Board.Load(m_root);
+                search.Board.Make(m_moves[m_splitMove], +1);
+                m_replyCount = search.Board.GenerateMovesInOrder(-1, m_replies.data());
+                m_failing = m_replyCount;
+                if (m_replyCount == 0)
+                    m_phase = Whole;
+            }
+            if (m_phase == Testing)
+                bound = m_splitBound + 1;
+            else if (m_phase == Least)
+                bound = index == m_lead ? TExactSearch<TRowBoard>::Unbounded : std::min(m_cap, m_least);
+            else
+                bound = m_splitBound;
             m_replySlots[index].State = TSlot::Running;
             m_replySlots[index].Beta = bound;
+            worker.Serial = m_serial;
         } else {
-            bound = m_bound;
+            bound = AheadBound();
             m_slots[index].State = TSlot::Running;
             m_slots[index].Bound = bound;
         }
+        const TPhase phase = reply ? m_phase : NoSplit;
         worker.Job = job;
         worker.Bound = bound;
         worker.Cancel = false;
-        const TRowBoard::TMove move = reply ? m_moves.front() : m_moves[index];
-        const TRowBoard::TMove answer = reply ? m_replies[index] : 0;
+        const TRowBoard::TMove move = m_moves[reply ? m_splitMove : index];
+        const TRowBoard::TMove answer = reply && phase != Whole ? m_replies[index] : 0;
         hold.unlock();
 
-        TExactSearch<TRowBoard>& search = worker.Search;
         search.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker.Cancel);
         search.Nodes = 0;
         search.Board.Load(m_root);
         search.Board.Make(move, +1);
         const std::int32_t value =
-            reply ? search.ReplyValue(m_depth, answer, bound) : search.RootChildValue(m_depth, bound);
+            reply && phase != Whole ? search.ReplyValue(m_depth, answer, bound) : search.RootChildValue(m_depth, bound);
         const bool stopped = search.Stopped();
 
         hold.lock();
         m_nodes += search.Nodes;
-        if (reply)
-            ReplyDone(index, stopped, bound, value);
-        else
+        if (!reply)
             RootDone(index, stopped, bound, value);
+        else if (m_phase == phase && worker.Serial == m_serial)
+            ReplyDone(index, stopped, bound, value);
         worker.Job = -1;
         m_done.notify_all();
     }
@@ -188,9 +250,17 @@ void TSearchAhead::Run(TWorker& worker)
 void TSearchAhead::RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value)
 {
     TSlot& slot = m_slots[k];
-    slot.State = stopped ? TSlot::Free : TSlot::Done;
-    slot.Bound = bound;
-    slot.Value = value;
+    // The split may have found the value meanwhile: what the loop asks for
+    // is kept.
+    if (stopped) {
+        if (slot.State != TSlot::Done)
+            slot.State = TSlot::Free;
+        return;
+    }
+    const TSlot found{TSlot::Done, bound, value};
+    if (slot.State == TSlot::Done && Answers(slot, m_bound) && !Answers(found, m_bound))
+        return;
+    slot = found;
 }
 
 void TSearchAhead::ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value)
@@ -203,25 +273,111 @@ void TSearchAhead::ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_
     slot.State = TSlot::Done;
     slot.Beta = beta;
     slot.Value = value;
-    // Below its beta the value is exact; at or above it the reply stays at
-    // or above the least value found, which it cannot lower.
-    if (i == 0 || value < beta)
-        m_least = i == 0 ? value : std::min(m_least, value);
-    if (i == 0) {
+    if (m_phase == Whole)
+        EndSplit(value);
+    else if (m_phase == Testing)
+        TestDone(i, value);
+    else
+        LeastDone(i, beta, value);
+}
+
+void TSearchAhead::TestDone(int i, std::int32_t value)
+{
+    // A reply's test is exact where it does not stay above the bound; the
+    // move's value is that of the first such reply in order, and the
+    // replies after it no longer matter.
+    if (value <= m_splitBound) {
+        if (i < m_failing) {
+            m_failing = i;
+            CancelReplies(i + 1);
+        }
+    } else {
+        m_low = std::min(m_low, value);
+        // Once its first few replies stay above the bound the move most
+        // likely beats it: the root moves searched ahead with the old bound
+        // make room for its replies.
+        if (!m_helped && i < HelpAfter) {
+            int passed = 0;
+            while (passed < std::min(HelpAfter, m_replyCount) && m_replySlots[passed].State == TSlot::Done &&
+                   m_replySlots[passed].Value > m_splitBound)
+                ++passed;
+            if (passed == std::min(HelpAfter, m_replyCount)) {
+                m_helped = true;
+                CancelAhead();
+            }
+        }
+    }
+    for (int j = 0; j < m_failing; ++j)
+        if (m_replySlots[j].State != TSlot::Done)
+            return;
+    if (m_failing < m_replyCount) {
+        EndSplit(m_replySlots[m_failing].Value);
+        return;
+    }
+    // Every reply stays above the bound: the move's value is their exact
+    // minimum, found below a cap a little above the least they showed.
+    m_phase = Least;
+    m_lead = -1;
+    m_capStep = LeastStep;
+    m_cap = m_low + m_capStep;
+    m_least = TExactSearch<TRowBoard>::Unbounded;
+    std::fill(m_replySlots.begin(), m_replySlots.begin() + m_replyCount, TReplySlot{});
+    CancelAhead();
+    m_work.notify_all();
+}
+
+void TSearchAhead::LeastDone(int i, std::int32_t beta, std::int32_t value)
+{
+    // Below its beta a reply's value is exact; at or above it the reply
+    // stays at or above the least value found, which it cannot lower.
+    if (i == m_lead || value < beta)
+        m_least = std::min(m_least, value);
+    if (i == m_lead) {
         // The root moves searched ahead meanwhile make room for the replies.
-        for (auto& worker : m_workers)
-            if (worker->Job >= 0)
-                worker->Cancel = true;
+        CancelAhead();
         m_work.notify_all();
     }
-    for (const TReplySlot& r : m_replySlots)
-        if (r.State != TSlot::Done)
+    for (int j = 0; j < m_replyCount; ++j)
+        if (m_replySlots[j].State != TSlot::Done)
             return;
-    // Every reply is known: the first root move's value.
-    m_split = false;
-    m_slots.front().State = TSlot::Done;
-    m_slots.front().Bound = m_bound;
-    m_slots.front().Value = m_least;
+    // Each reply searched with a beta at or above the least found is exact
+    // below it, or at or above it, so the least is the exact minimum. Where
+    // every reply reached the cap, the minimum lies above it: again with a
+    // higher one.
+    if (m_least < TExactSearch<TRowBoard>::Unbounded) {
+        EndSplit(m_least);
+        return;
+    }
+    m_capStep *= 2;
+    m_cap = std::min(m_cap + m_capStep, TExactSearch<TRowBoard>::Unbounded);
+    std::fill(m_replySlots.begin(), m_replySlots.begin() + m_replyCount, TReplySlot{});
+    m_work.notify_all();
+}
+
+void TSearchAhead::StartSplit(int k, std::int32_t bound)
+{
+    ++m_serial;
+    m_phase = bound <= -TReversi::NoValue ? Least : Testing;
+    m_splitMove = k;
+    m_splitBound = bound;
+    m_replyCount = -1;
+    m_failing = 0;
+    m_low = TExactSearch<TRowBoard>::Unbounded;
+    m_helped = false;
+    m_lead = 0;
+    m_cap = TExactSearch<TRowBoard>::Unbounded;
+    m_least = TExactSearch<TRowBoard>::Unbounded;
+    std::fill(m_replySlots.begin(), m_replySlots.end(), TReplySlot{});
+}
+
+void TSearchAhead::EndSplit(std::int32_t value)
+{
+    TSlot& slot = m_slots[m_splitMove];
+    slot.State = TSlot::Done;
+    slot.Bound = m_splitBound;
+    slot.Value = value;
+    CancelReplies(0);
+    m_phase = NoSplit;
     m_work.notify_all();
 }
 
@@ -232,10 +388,10 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
     assert(depth == m_depth && m_next < static_cast<int>(m_slots.size()));
     const int k = m_next;
     m_bound = bound;
-    // The first root move with no bound: from its replies, where it has any.
-    if (k == 0 && bound <= -TReversi::NoValue && m_replyCount > 0)
-        m_split = true;
     CancelStale();
+    const bool splitting = m_phase != NoSplit && m_splitMove == k && m_splitBound == bound;
+    if (!Answers(m_slots[k], bound) && !splitting)
+        StartSplit(k, bound);
     m_work.notify_all();
     while (!Answers(m_slots[k], bound)) {
         m_done.wait_for(hold, std::chrono::milliseconds(1));
@@ -248,10 +404,18 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
             for (auto& worker : m_workers)
                 if (worker->Job != -1)
                     worker->Cancel = true;
+            m_phase = NoSplit;
             return 0;
         }
     }
+    // Found by a worker that searched the move whole: the split is over.
+    if (m_phase != NoSplit) {
+        CancelReplies(0);
+        m_phase = NoSplit;
+    }
     m_next = k + 1;
+    // Whatever still searches this move has no more use.
+    CancelStale();
     return m_slots[k].Value;
 }
 

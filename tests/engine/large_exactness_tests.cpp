@@ -210,6 +210,8 @@ const TLargeRow LargeRows[] = {
     {"N12MidL8", "lg-12-p30-s2", 12, 0, 0, 8, ComputerPiece, nullptr, false, false},
     {"N12LateL9", "lg-12-p85-s1", 12, 0, 0, 9, UserPiece, nullptr, false, false},
     {"N12PassL9", nullptr, 12, 2, 14, 9, UserPiece, nullptr, false, true},
+    // Two root moves leave the opponent no reply.
+    {"N12NoReplyL9", nullptr, 12, 45, 12, 9, ComputerPiece, nullptr, false, true},
     {"N12LateL10", "lg-12-p85-s2", 12, 0, 0, 10, ComputerPiece, nullptr, true, false},
     {"N12MidL10", "lg-12-p30-s1", 12, 0, 0, 10, ComputerPiece,
      "(6,12)=18 (10,10)=20 (10,4)=20 (10,5)=20 (5,3)=20 (5,10)=24 (10,7)=24 "
