@@ -25,6 +25,7 @@ public:
     // Off: every node at OrderDepth sorts its moves (see TMailboxBoard).
     static constexpr bool FirstChildUnsorted = false;
     static constexpr bool SolvesLastCell = true;
+    static constexpr bool KeysAhead = false;
 
     void Shape(int) {}
     void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,

@@ -56,6 +56,10 @@
 //   MoveFlips, ScoreFlips, MakeFlips  the same move's captures worked out
 //                             once, its Evaluate after it for mover, and its
 //                             making with them
+//   KeysAhead, KeyAfter(move, flips, mover)  whether the board tells, before
+//                             a move with these captures is made, the key
+//                             Hash(-mover) after it, and that key; the search
+//                             loads the table's entry for it early
 //   IsConsistent()            whether what the board keeps up to date agrees
 //                             with its cells; for the tests and Debug checks
 // A move of GenerateMoves is made on the position it was generated on, and

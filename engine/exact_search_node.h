@@ -220,6 +220,12 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node,
     for (int i = from; i < count; ++i) {
         if (i == sortFrom)
             Order(moves + i, &m_flips[node.Top + i], &m_scores[node.Top], count - i, mover, node.ToTheEnd);
+        // The table's entry of the next move's position on its way into the
+        // cache while this move is searched.
+        if constexpr (TBoard::KeysAhead) {
+            if (i >= sortFrom && i + 1 < count && depth >= TBoard::TableDepth)
+                m_table.Prefetch(Board.KeyAfter(moves[i + 1], m_flips[node.Top + i + 1], mover) ^ m_evaluationKey);
+        }
         if (i >= sortFrom)
             Board.MakeFlips(moves[i], m_flips[node.Top + i], mover);
         else

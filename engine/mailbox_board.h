@@ -27,6 +27,8 @@ public:
     static constexpr bool FirstChildUnsorted = true;
     static constexpr bool SolvesLastCell = false;
     std::int32_t LastCellValue(int, bool) const { return 0; }
+    // Whether KeyAfter tells a move's key before it is made (TRowBoard).
+    static constexpr bool KeysAhead = false;
 
     // The layout for a board of side n; allocates, so it runs once per size.
     void Shape(int n);

@@ -122,6 +122,11 @@ public:
     REVERSI_INLINE void MakeFlips(TMove cell, TFlips flips, int mover);
     void Make(TMove cell, int mover) { MakeFlips(cell, MoveFlips(cell, mover), mover); }
     REVERSI_INLINE void Unmake(TMove cell, int mover);
+    // The key Hash(-mover) will give once mover's move with these captures
+    // is made, worked out without making it: the search looks up the table's
+    // entry for a move while it still searches the one before.
+    static constexpr bool KeysAhead = true;
+    REVERSI_INLINE std::uint64_t KeyAfter(TMove cell, TFlips flips, int mover) const;
 
     // The mailbox board's own check, and the rows holding exactly its pieces
     // and its cells with one empty neighbour.
@@ -501,6 +506,21 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     ToggleOneEmpty(p, changed);
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] |= BitOf(p);
     CheckRows();
+}
+
+inline std::uint64_t TRowBoard::KeyAfter(TMove p, TFlips flips, int mover) const
+{
+    std::uint64_t hash = m_hash ^ m_zobrist[2 * p + (mover > 0)];
+    for (TFlips left = flips; left != 0;) {
+        const int j = __builtin_ctzll(left) / RunBits;
+        const int step = m_windowSteps[j];
+        int run = static_cast<int>(left >> (RunBits * j) & RunMask);
+        left &= ~(RunMask << (RunBits * j));
+        for (int f = p + step; run != 0; f += step, --run)
+            hash ^= m_turnKeys[f];
+    }
+    // With the other side to move, the key of the pieces swapped.
+    return mover > 0 ? hash ^ m_occupied ^ m_turnKeys[p] : hash;
 }
 
 inline void TRowBoard::Unmake(TMove p, int mover)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor_dispatch.h"
+
 #include <atomic>
 #include <cassert>
 #include <cstdint>
@@ -79,7 +81,10 @@ public:
         return nullptr;
     }
 
-    void Prefetch(std::uint64_t key) const { __builtin_prefetch(Bucket(key)); }
+    // Starts loading the key's bucket into the cache. Always inlined: a call
+    // of it would be one of a function with no effect, which the compiler
+    // drops before it inlines the search's steps.
+    REVERSI_INLINE void Prefetch(std::uint64_t key) const { __builtin_prefetch(Bucket(key)); }
 
     void Store(std::uint64_t key, std::int32_t value, int move, int depth, TBound bound)
     {

@@ -3,7 +3,7 @@
 // boards, the mailbox and the bit rows at every size and the bit sets on
 // 8 x 8. A rule fault anywhere changes these counts; a fault in what a fast
 // board keeps up to date shows in the scores summed over the lines' ends, in
-// a move's score worked out before it is made, or in its own check.
+// a move's score or key worked out before it is made, or in its own check.
 //
 // How lines are counted: a pass takes one ply, as in the search. A line ends
 // after the given number of plies, or earlier where neither side can move;
@@ -93,6 +93,9 @@ struct TBoardWalk {
     // Every move's score worked out ahead, from its captures or in one walk,
     // is the evaluation after it.
     bool ScoresAgree = true;
+    // Every move's key worked out ahead, where the board does, is the key
+    // after it.
+    bool KeysAgree = true;
     // The move lists of the nodes on the current line, two a node, each
     // with room for every cell.
     std::vector<typename TBoard::TMove> Moves;
@@ -174,11 +177,16 @@ void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t si
     for (int i = 0; i < count; ++i) {
         const std::int32_t score = board.ScoreFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
         const std::int32_t scored = board.ScoreMove(moves[i], mover);
+        std::uint64_t keyAhead = 0;
+        if constexpr (TBoard::KeysAhead)
+            keyAhead = board.KeyAfter(moves[i], board.MoveFlips(moves[i], mover), mover);
         if (depth % 2 == 0)
             board.MakeFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
         else
             board.Make(moves[i], mover);
         w.ScoresAgree = w.ScoresAgree && score == mover * board.Evaluate() && scored == score;
+        if constexpr (TBoard::KeysAhead)
+            w.KeysAgree = w.KeysAgree && keyAhead == board.Hash(-mover);
         WalkBoard(board, depth - 1, -mover, false, side, w, top + 2 * w.Room);
         board.Unmake(moves[i], mover);
     }
@@ -275,6 +283,7 @@ protected:
             EXPECT_TRUE(w.GeneratorsAgree) << "side " << side;
             EXPECT_TRUE(w.LeavesAgree) << "side " << side;
             EXPECT_TRUE(w.ScoresAgree) << "side " << side;
+            EXPECT_TRUE(w.KeysAgree) << "side " << side;
             EXPECT_EQ(board.Hash(+1), hash) << "side " << side;
             EXPECT_TRUE(board.IsConsistent()) << "side " << side;
         }
