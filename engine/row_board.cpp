@@ -41,6 +41,18 @@ void TRowBoard::Load(const TFieldState& work)
             m_opp.Row[m_places[p].Row] |= BitOf(p);
     }
     m_oneEmpty = OneEmpty();
+    for (int p = 0; p < m_stride * m_stride; ++p)
+        m_gain[p] = GainOf(p);
+}
+
+std::int16_t TRowBoard::GainOf(int p) const
+{
+    switch (m_kind[p]) {
+    case Interior: return m_emptyNeighbours[p] == 0 ? 1 : -1;
+    case Edge: return static_cast<std::int16_t>(m_edgeWeight);
+    case Corner: return static_cast<std::int16_t>(m_cornerWeight);
+    default: return 0;
+    }
 }
 
 RowBoardCells::TRows TRowBoard::OneEmpty() const
@@ -66,6 +78,9 @@ bool TRowBoard::IsConsistent() const
         else if (m_cells[p] == -1)
             opp.Row[m_places[p].Row] |= BitOf(p);
     }
+    for (int p = 0; p < m_stride * m_stride; ++p)
+        if (m_gain[p] != GainOf(p))
+            return false;
     const TRows oneEmpty = OneEmpty();
     for (int r = 0; r < RowBoardCells::RowRoom; ++r)
         if (own.Row[r] != m_own.Row[r] || opp.Row[r] != m_opp.Row[r] || oneEmpty.Row[r] != m_oneEmpty.Row[r])

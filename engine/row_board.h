@@ -8,13 +8,15 @@
 // rows show an opponent piece next to it, and its captures are worked out
 // once, as the length of the run it turns in each direction, for both its
 // score and its making. Beside the pieces it keeps, also as rows, the cells
-// with one empty neighbour, which a move's score needs. The moves are tried
+// with one empty neighbour, and per cell what a piece there adds to the
+// evaluation, which a move's score needs. The moves are tried
 // in the mailbox board's order, so the search visits the same nodes on
 // either board.
 
 #include "mailbox_board.h"
 #include "processor_dispatch.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 
@@ -170,18 +172,23 @@ private:
     // ScoreIfLegal for a cell off the edges, with the opponent's pieces next
     // to it and two cells away.
     REVERSI_INLINE bool ScoreInterior(TMove cell, int mover, unsigned other, unsigned far, std::int32_t& score) const;
-    // The sums a move's score is worked out in, and its steps: a turned
-    // piece, then the neighbours and the placed piece.
+    // A move's score is worked out as its gain: what it adds to the
+    // evaluation for mover. Each turned piece adds twice its cell's m_gain,
+    // the placed piece once.
+    // The runs of the other side's pieces in `directions` (bits of the 3 x 3
+    // window), whose first from - 1 cells are known to hold such pieces: the
+    // pieces of each run that s's piece closes are added to gain. Returns
+    // the directions that turn a run.
+    REVERSI_INLINE unsigned WalkRuns(std::int32_t& gain, TMove p, int s, unsigned directions, int from) const;
+    // The score, from the gain of the turned pieces: with the neighbours
+    // that lose their last empty neighbour and the placed piece.
+    REVERSI_INLINE std::int32_t ScoreAfterRuns(std::int32_t gain, TMove p, int s, unsigned turned,
+                                               unsigned other) const;
+    // The running sums as MakeFlips keeps them.
     struct TSums {
         std::int32_t Interior, Edges, Corners;
     };
     REVERSI_INLINE void AddTurned(TSums& sums, int f, int s) const;
-    // The runs of the other side's pieces in `directions` (bits of the 3 x 3
-    // window), whose first from - 1 cells are known to hold such pieces: the
-    // pieces of each run that s's piece closes are added to sums. Returns
-    // the directions that turn a run.
-    REVERSI_INLINE unsigned WalkRuns(TSums& sums, TMove p, int s, unsigned directions, int from) const;
-    REVERSI_INLINE std::int32_t ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned, unsigned other) const;
 
     // The cells around p whose count of empty neighbours just went to or from
     // one, bit j for the direction j, change their place in m_oneEmpty.
@@ -193,6 +200,14 @@ private:
         m_oneEmpty.Row[place.Row - 1] ^= (changed & 7) << shift;
         m_oneEmpty.Row[place.Row] ^= (changed >> 3 & 7) << shift;
         m_oneEmpty.Row[place.Row + 1] ^= (changed >> 6 & 7) << shift;
+    }
+
+    // The cells off the edges around p whose last empty neighbour just went
+    // (gain 1) or came back (gain -1), bit j for the direction j.
+    void SetEnclosed(TMove p, unsigned cells, std::int16_t gain)
+    {
+        for (unsigned left = cells & m_places[p].InteriorAround; left != 0; left &= left - 1)
+            m_gain[p + m_windowSteps[__builtin_ctz(left)]] = gain;
     }
 
     void TurnBits(int cell)
@@ -219,6 +234,12 @@ private:
     // every move: a move next to one of those pieces takes its last one.
     TRows m_oneEmpty{};
     TRows OneEmpty() const;  // worked out from the counts
+    // Per cell, what a piece there adds to the evaluation for its side: off
+    // the edges 1 where it has no empty neighbour and -1 where it has, on an
+    // edge or a corner their weight. Kept with the counts of empty
+    // neighbours.
+    std::array<std::int16_t, MaxCells> m_gain{};
+    std::int16_t GainOf(int cell) const;  // worked out from the count
 
 #ifndef NDEBUG
     void CheckRows()
@@ -353,11 +374,11 @@ inline bool TRowBoard::ScoreInterior(TMove p, int mover, unsigned other, unsigne
     // the longer runs are walked.
     const int s = mover;
     const unsigned shortRuns = other & ~far & FarWindow(mover > 0 ? m_own : m_opp, p);
-    TSums sums{m_interior - 2 * s * REVERSI_POPCOUNT(shortRuns), m_edges, m_corners};
-    const unsigned turned = shortRuns | WalkRuns(sums, p, s, other & far, 3);
+    std::int32_t gain = -2 * REVERSI_POPCOUNT(shortRuns);
+    const unsigned turned = shortRuns | WalkRuns(gain, p, s, other & far, 3);
     if (turned == 0)
         return false;
-    score = ScoreAfterRuns(sums, p, s, turned, other);
+    score = ScoreAfterRuns(gain, p, s, turned, other);
     return true;
 }
 
@@ -381,8 +402,7 @@ inline TRowBoard::TFlips TRowBoard::MoveFlips(TMove p, int mover) const
 inline std::int32_t TRowBoard::ScoreFlips(TMove p, TFlips flips, int mover) const
 {
     // What MakeFlips would change in the sums, without making the move.
-    const int s = mover;
-    TSums sums{m_interior, m_edges, m_corners};
+    std::int32_t gain = 0;
     unsigned turned = 0;  // the directions with a captured run
     for (TFlips left = flips; left != 0;) {
         const int j = __builtin_ctzll(left) / RunBits;
@@ -391,9 +411,9 @@ inline std::int32_t TRowBoard::ScoreFlips(TMove p, TFlips flips, int mover) cons
         left &= ~(RunMask << (RunBits * j));
         turned |= 1u << j;
         for (int f = p + step; run != 0; f += step, --run)
-            AddTurned(sums, f, s);
+            gain += 2 * m_gain[f];
     }
-    return ScoreAfterRuns(sums, p, s, turned, Window(mover > 0 ? m_opp : m_own, p));
+    return ScoreAfterRuns(gain, p, mover, turned, Window(mover > 0 ? m_opp : m_own, p));
 }
 
 inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover) const
@@ -411,16 +431,15 @@ inline bool TRowBoard::ScoreIfLegal(TMove p, int mover, std::int32_t& score) con
     const unsigned other = Window(opp, p);
     if (m_kind[p] == Interior)
         return other != 0 && ScoreInterior(p, mover, other, FarWindow(opp, p), score);
-    const int s = mover;
-    TSums sums{m_interior, m_edges, m_corners};
-    const unsigned turned = WalkRuns(sums, p, s, other, 2);
+    std::int32_t gain = 0;
+    const unsigned turned = WalkRuns(gain, p, mover, other, 2);
     if (turned == 0)
         return false;
-    score = ScoreAfterRuns(sums, p, s, turned, other);
+    score = ScoreAfterRuns(gain, p, mover, turned, other);
     return true;
 }
 
-inline unsigned TRowBoard::WalkRuns(TSums& sums, TMove p, int s, unsigned directions, int from) const
+inline unsigned TRowBoard::WalkRuns(std::int32_t& gain, TMove p, int s, unsigned directions, int from) const
 {
     unsigned turned = 0;
     for (unsigned next = directions; next != 0; next &= next - 1) {
@@ -433,7 +452,7 @@ inline unsigned TRowBoard::WalkRuns(TSums& sums, TMove p, int s, unsigned direct
             continue;
         turned |= 1u << j;
         for (int f = p + step; f != q; f += step)
-            AddTurned(sums, f, s);
+            gain += 2 * m_gain[f];
     }
     return turned;
 }
@@ -446,25 +465,20 @@ inline void TRowBoard::AddTurned(TSums& sums, int f, int s) const
     sums.Corners += kind == Corner ? 2 * s : 0;
 }
 
-inline std::int32_t TRowBoard::ScoreAfterRuns(TSums& sums, TMove p, int s, unsigned turned, unsigned other) const
+inline std::int32_t TRowBoard::ScoreAfterRuns(std::int32_t gain, TMove p, int s, unsigned turned, unsigned other) const
 {
     // The neighbours that lose their last empty neighbour, with their colour
-    // after the move.
-    // `other` holds the other side's pieces around the cell before the move;
-    // the cell is their last empty neighbour for those in `enclosed`, which
-    // holds empty cells too, but they are in neither side's pieces.
+    // after the move: each adds 2 for its side, from 1 to -1 or from -1 to
+    // 1. `other` holds the other side's pieces around the cell before the
+    // move; the cell is their last empty neighbour for those in `enclosed`,
+    // which holds empty cells too, but they are in neither side's pieces.
     const unsigned enclosed = Window(m_oneEmpty, p);
     const unsigned moverAfter = Window(s > 0 ? m_own : m_opp, p) | turned;
     const unsigned otherAfter = other & ~turned;
-    sums.Interior += 2 * s * (REVERSI_POPCOUNT(enclosed & moverAfter) - REVERSI_POPCOUNT(enclosed & otherAfter));
+    gain += 2 * (REVERSI_POPCOUNT(enclosed & moverAfter) - REVERSI_POPCOUNT(enclosed & otherAfter));
     // The placed piece.
-    if (m_kind[p] == Interior)
-        sums.Interior += m_emptyNeighbours[p] == 0 ? s : -s;
-    else if (m_kind[p] == Edge)
-        sums.Edges += s;
-    else
-        sums.Corners += s;
-    return s * (sums.Interior + m_edgeWeight * sums.Edges + m_cornerWeight * sums.Corners);
+    gain += m_gain[p];
+    return s * Evaluate() + gain;
 }
 
 inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
@@ -502,8 +516,13 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     m_edges = sums.Edges;
     m_corners = sums.Corners;
     unsigned changed = 0;
-    PlacePiece(p, mover, undo, [&changed](int d, unsigned empty) { changed |= unsigned(empty <= 1) << WindowOf(d); });
+    unsigned enclosed = 0;
+    PlacePiece(p, mover, undo, [&changed, &enclosed](int d, unsigned empty) {
+        changed |= unsigned(empty <= 1) << WindowOf(d);
+        enclosed |= unsigned(empty == 0) << WindowOf(d);
+    });
     ToggleOneEmpty(p, changed);
+    SetEnclosed(p, enclosed, 1);
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] |= BitOf(p);
     CheckRows();
 }
@@ -528,9 +547,14 @@ inline void TRowBoard::Unmake(TMove p, int mover)
     assert(m_undoTop > 0);
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] &= ~BitOf(p);
     unsigned changed = 0;
+    unsigned opened = 0;
     UnmakeWith(
         p, mover, [this](int f) { TurnBits(f); },
-        [&changed](int d, unsigned empty) { changed |= unsigned(empty - 1 <= 1) << WindowOf(d); });
+        [&changed, &opened](int d, unsigned empty) {
+            changed |= unsigned(empty - 1 <= 1) << WindowOf(d);
+            opened |= unsigned(empty == 1) << WindowOf(d);
+        });
     ToggleOneEmpty(p, changed);
+    SetEnclosed(p, opened, -1);
     CheckRows();
 }
