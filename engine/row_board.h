@@ -240,6 +240,10 @@ private:
     // neighbours.
     std::array<std::int16_t, MaxCells> m_gain{};
     std::int16_t GainOf(int cell) const;  // worked out from the count
+    // Per move made, beside its undo record, the cells around it that
+    // changed their place in m_oneEmpty (bits 0-8, as in Window) and those
+    // it enclosed (bits 9-17).
+    std::array<std::uint32_t, MaxFieldSize * MaxFieldSize> m_windowUndo{};
 
 #ifndef NDEBUG
     void CheckRows()
@@ -523,6 +527,7 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     });
     ToggleOneEmpty(p, changed);
     SetEnclosed(p, enclosed, 1);
+    m_windowUndo[m_undoTop - 1] = changed | enclosed << 9;
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] |= BitOf(p);
     CheckRows();
 }
@@ -546,15 +551,13 @@ inline void TRowBoard::Unmake(TMove p, int mover)
 {
     assert(m_undoTop > 0);
     (mover > 0 ? m_own : m_opp).Row[m_places[p].Row] &= ~BitOf(p);
-    unsigned changed = 0;
-    unsigned opened = 0;
+    // The counts go back to what they were, so the same cells as in the
+    // making go back into or out of m_oneEmpty, and the ones it enclosed
+    // have an empty neighbour again.
+    const unsigned window = m_windowUndo[m_undoTop - 1];
     UnmakeWith(
-        p, mover, [this](int f) { TurnBits(f); },
-        [&changed, &opened](int d, unsigned empty) {
-            changed |= unsigned(empty - 1 <= 1) << WindowOf(d);
-            opened |= unsigned(empty == 1) << WindowOf(d);
-        });
-    ToggleOneEmpty(p, changed);
-    SetEnclosed(p, opened, -1);
+        p, mover, [this](int f) { TurnBits(f); }, NoCount);
+    ToggleOneEmpty(p, window & 511);
+    SetEnclosed(p, window >> 9, -1);
     CheckRows();
 }
