@@ -74,6 +74,12 @@ public:
     TFlips MoveFlips(TMove square, int mover) const;
     std::int32_t ScoreFlips(TMove square, TFlips flips, int mover) const;
     void MakeFlips(TMove square, TFlips flips, int mover);
+    TFlips ScoredFlips(TMove square, int mover, std::int32_t& score) const
+    {
+        const TFlips flips = MoveFlips(square, mover);
+        score = ScoreFlips(square, flips, mover);
+        return flips;
+    }
 
 private:
     std::uint64_t MoveSet(int mover) const;

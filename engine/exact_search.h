@@ -56,6 +56,7 @@
 //   MoveFlips, ScoreFlips, MakeFlips  the same move's captures worked out
 //                             once, its Evaluate after it for mover, and its
 //                             making with them
+//   ScoredFlips(move, mover, score)  the captures and that Evaluate at once
 //   KeysAhead, KeyAfter(move, flips, mover)  whether the board tells, before
 //                             a move with these captures is made, the key
 //                             Hash(-mover) after it, and that key; the search

@@ -281,11 +281,12 @@ void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, s
     // pieces it captures for its making.
     for (int i = 0; i < count; ++i) {
         const TMove m = moves[i];
-        const typename TBoard::TFlips f = Board.MoveFlips(m, mover);
+        typename TBoard::TFlips f;
         std::int32_t s;
         if (!endgame) {
-            s = Board.ScoreFlips(m, f, mover);
+            f = Board.ScoredFlips(m, mover, s);
         } else {
+            f = Board.MoveFlips(m, mover);
             Board.MakeFlips(m, f, mover);
             s = -Board.Mobility(-mover);
             Board.Unmake(m, mover);

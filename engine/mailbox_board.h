@@ -73,6 +73,11 @@ public:
     TFlips MoveFlips(TMove, int) const { return {}; }
     std::int32_t ScoreFlips(TMove cell, TFlips, int mover) const { return ScoreMove(cell, mover); }
     void MakeFlips(TMove cell, TFlips, int mover) { Make(cell, mover); }
+    TFlips ScoredFlips(TMove cell, int mover, std::int32_t& score) const
+    {
+        score = ScoreMove(cell, mover);
+        return {};
+    }
     // The best ScoreMove of mover's moves, tried until one reaches beta;
     // count tells how many were tried. `refutation` is tried first where it
     // is legal, then the corners and the edges, which gain the most, then the

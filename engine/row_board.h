@@ -117,6 +117,8 @@ public:
     static constexpr int RunBits = 5;
     REVERSI_INLINE TFlips MoveFlips(TMove cell, int mover) const;
     REVERSI_INLINE std::int32_t ScoreFlips(TMove cell, TFlips flips, int mover) const;
+    // Both in one walk.
+    REVERSI_INLINE TFlips ScoredFlips(TMove cell, int mover, std::int32_t& score) const;
     // The same for a move whose captures are not worked out yet; the second
     // only where the move is legal, telling whether it is.
     REVERSI_INLINE std::int32_t ScoreMove(TMove cell, int mover) const;
@@ -418,6 +420,32 @@ inline std::int32_t TRowBoard::ScoreFlips(TMove p, TFlips flips, int mover) cons
             gain += 2 * m_gain[f];
     }
     return ScoreAfterRuns(gain, p, mover, turned, Window(mover > 0 ? m_opp : m_own, p));
+}
+
+inline TRowBoard::TFlips TRowBoard::ScoredFlips(TMove p, int mover, std::int32_t& score) const
+{
+    TFlips flips = 0;
+    std::int32_t gain = 0;
+    unsigned turned = 0;
+    const unsigned other = Window(mover > 0 ? m_opp : m_own, p);
+    for (unsigned next = other; next != 0; next &= next - 1) {
+        const int j = __builtin_ctz(next);
+        const int step = m_windowSteps[j];
+        int q = p + step;
+        std::int32_t runGain = 2 * m_gain[q];
+        TFlips run = 1;
+        for (q += step; m_cells[q] == -mover; q += step) {
+            runGain += 2 * m_gain[q];
+            ++run;
+        }
+        if (m_cells[q] != mover)
+            continue;
+        flips |= run << (RunBits * j);
+        gain += runGain;
+        turned |= 1u << j;
+    }
+    score = ScoreAfterRuns(gain, p, mover, turned, other);
+    return flips;
 }
 
 inline std::int32_t TRowBoard::ScoreMove(TMove p, int mover) const

@@ -147,7 +147,8 @@ bool LeafScanAgrees(const TBoard& board, int mover, const typename TBoard::TMove
 
 // The same walk on a fast board whose searching side is `side`; mover is +1
 // where that side moves. Every other ply makes its moves with the pieces
-// worked out ahead, as the sorted moves of the search are made.
+// worked out ahead with the score, as the sorted moves of the search are
+// made.
 template <class TBoard>
 void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t side, TBoardWalk<TBoard>& w,
                std::size_t top)
@@ -177,14 +178,17 @@ void WalkBoard(TBoard& board, int depth, int mover, bool passed, std::int32_t si
     for (int i = 0; i < count; ++i) {
         const std::int32_t score = board.ScoreFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
         const std::int32_t scored = board.ScoreMove(moves[i], mover);
+        std::int32_t scoredWithFlips = 0;
+        const typename TBoard::TFlips flips = board.ScoredFlips(moves[i], mover, scoredWithFlips);
         std::uint64_t keyAhead = 0;
         if constexpr (TBoard::KeysAhead)
             keyAhead = board.KeyAfter(moves[i], board.MoveFlips(moves[i], mover), mover);
         if (depth % 2 == 0)
-            board.MakeFlips(moves[i], board.MoveFlips(moves[i], mover), mover);
+            board.MakeFlips(moves[i], flips, mover);
         else
             board.Make(moves[i], mover);
-        w.ScoresAgree = w.ScoresAgree && score == mover * board.Evaluate() && scored == score;
+        w.ScoresAgree =
+            w.ScoresAgree && score == mover * board.Evaluate() && scored == score && scoredWithFlips == score;
         if constexpr (TBoard::KeysAhead)
             w.KeysAgree = w.KeysAgree && keyAhead == board.Hash(-mover);
         WalkBoard(board, depth - 1, -mover, false, side, w, top + 2 * w.Room);
