@@ -347,11 +347,13 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     // the move it leaves stay the same.
     TRows moves;
     MoveRows(mover, moves);
+    for (int r = 1; r <= m_n; ++r)
+        moves.Row[r] &= m_interiorRows.Row[r];
     const bool shortOnesLose = best - mover * Evaluate() >= 1 + 2 * 8;
     const TRows& opp = mover > 0 ? m_opp : m_own;
     for (int i = 0; i < m_candidateCount; ++i) {
         const TMove cell = m_candidates[i];
-        if (m_kind[cell] != Interior || cell == first || !IsMove(moves, cell))
+        if (cell == first || !IsMove(moves, cell))
             continue;
         ++count;
         const unsigned other = Window(opp, cell);
