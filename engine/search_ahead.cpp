@@ -113,23 +113,36 @@ int TSearchAhead::NextJob() const
 {
     if (!m_active)
         return -1;
-    // The move the loop waits for first, where a worker can take part.
+    // The root moves ahead of the move the loop waits for, with the bound
+    // they will most likely be asked with; the table keeps what they found
+    // either way.
+    int ahead = -1;
+    const std::int32_t bound = AheadBound();
+    for (int k = m_next; k < static_cast<int>(m_slots.size()) && ahead == -1; ++k) {
+        const TSlot& slot = m_slots[k];
+        if ((m_phase == NoSplit || k != m_splitMove) &&
+            (slot.State == TSlot::Free || (slot.State == TSlot::Done && !Answers(slot, bound))))
+            ahead = k;
+    }
     switch (m_phase) {
     case Testing:
         // The first reply alone: it refutes most moves. Then the others up
-        // to the first known not to stay above the bound.
+        // to the first known not to stay above the bound; until the first
+        // few stay above it, those after them only where no root move
+        // ahead is left to search: while the bound most likely holds, those
+        // use the workers better.
         if (m_replySlots[0].State == TSlot::Free)
             return -2;
         if (m_replySlots[0].State == TSlot::Done)
             for (int i = 1; i < std::min(m_failing, m_replyCount); ++i)
-                if (m_replySlots[i].State == TSlot::Free)
+                if (m_replySlots[i].State == TSlot::Free && (i < HelpAfter || m_helped || ahead == -1))
                     return -2 - i;
         break;
     case Least:
         // With no bound, the first reply alone, then the others with its
         // value as beta; else every reply at once.
         if (m_lead >= 0 && m_replySlots[m_lead].State != TSlot::Done)
-            return m_replySlots[m_lead].State == TSlot::Free ? -2 - m_lead : -1;
+            return m_replySlots[m_lead].State == TSlot::Free ? -2 - m_lead : ahead;
         for (int i = 0; i < m_replyCount; ++i)
             if (m_replySlots[i].State == TSlot::Free)
                 return -2 - i;
@@ -140,17 +153,7 @@ int TSearchAhead::NextJob() const
         break;
     case NoSplit: break;
     }
-    // Then the root moves ahead of it, with the bound they will most likely
-    // be asked with; the table keeps what they found either way.
-    const std::int32_t bound = AheadBound();
-    for (int k = m_next; k < static_cast<int>(m_slots.size()); ++k) {
-        if (m_phase != NoSplit && k == m_splitMove)
-            continue;
-        const TSlot& slot = m_slots[k];
-        if (slot.State == TSlot::Free || (slot.State == TSlot::Done && !Answers(slot, bound)))
-            return k;
-    }
-    return -1;
+    return ahead;
 }
 
 void TSearchAhead::CancelStale()

@@ -26,8 +26,10 @@
 // no bound: its first reply alone, then the others, each only as far as it
 // falls below the least so far. The least of them, whatever their order and
 // timing, is the move's value. A move that has no reply is searched whole by
-// one worker. Once the first few replies stay above B, the move most likely
-// beats it, and the moves searched ahead with B make room for its replies.
+// one worker. Beyond its first few replies the move waits for the root moves
+// ahead: while B most likely holds, they use the workers better. Once the
+// first few stay above B, the move most likely beats it, and the moves
+// searched ahead with B make room for its replies.
 //
 // The calling thread only hands out the moves and waits: every millisecond of
 // its wait it calls the owner's hook and reads the owner's stop flag, and on
@@ -166,6 +168,6 @@ private:
     std::int32_t m_least = 0;
     // The first replies that stay above the bound before the moves searched
     // ahead make room; the cap's first step above the least value shown.
-    static constexpr int HelpAfter = 3;
-    static constexpr std::int32_t LeastStep = 8;
+    static constexpr int HelpAfter = 8;
+    static constexpr std::int32_t LeastStep = 16;
 };
