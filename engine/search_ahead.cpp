@@ -393,7 +393,11 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
     m_bound = bound;
     CancelStale();
     const bool splitting = m_phase != NoSplit && m_splitMove == k && m_splitBound == bound;
-    if (!Answers(m_slots[k], bound) && !splitting)
+    // With few workers the moves searched ahead keep them busy with little
+    // thrown away, and a split's replies after the refuting one would be:
+    // there only the first root move is split.
+    const bool split = k == 0 || static_cast<int>(m_workers.size()) >= SplitThreads;
+    if (!Answers(m_slots[k], bound) && !splitting && split)
         StartSplit(k, bound);
     m_work.notify_all();
     while (!Answers(m_slots[k], bound)) {

@@ -13,8 +13,9 @@
 // chosen, are the same with any number of threads and whatever their timing;
 // only the nodes searched vary.
 //
-// The move the loop waits for is searched by every worker that has nothing
-// better to do: its value with the bound B is the exact value of its first
+// With eight workers or more, the move the loop waits for is searched by
+// every worker that has nothing better to do (with fewer, only the first root
+// move, below): its value with the bound B is the exact value of its first
 // reply, in the fixed order, that reaches B, or else the exact minimum of its
 // replies. The first reply is tested alone (it refutes most moves); then the
 // others at the same time, each only as far as showing whether it stays above
@@ -23,9 +24,9 @@
 // follows: every reply at once, each only as far as it falls below the least
 // so far and below a cap a little above the least value the tests showed;
 // where all reach the cap, again with a higher one. The first root move has
-// no bound: its first reply alone, then the others, each only as far as it
-// falls below the least so far. The least of them, whatever their order and
-// timing, is the move's value. A move that has no reply is searched whole by
+// no bound, and is split with any number of workers: its first reply alone,
+// then the others, each only as far as it falls below the least so far. The
+// least of them, whatever their order and timing, is the move's value. A move that has no reply is searched whole by
 // one worker. Beyond its first few replies the move waits for the root moves
 // ahead: while B most likely holds, they use the workers better. Once the
 // first few stay above B, the move most likely beats it, and the moves
@@ -169,5 +170,9 @@ private:
     // The first replies that stay above the bound before the moves searched
     // ahead make room; the cap's first step above the least value shown.
     static constexpr int HelpAfter = 8;
+    // The fewest workers with which the move the loop waits for is split
+    // whatever its place: with two and four, searching the root moves ahead
+    // alone waited less (16 x 16 level 11 and 20 x 20 level 10).
+    static constexpr int SplitThreads = 8;
     static constexpr std::int32_t LeastStep = 16;
 };
