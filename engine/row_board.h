@@ -168,7 +168,10 @@ private:
     {
         const int r = m_places[cell].Row;
         const int shift = m_places[cell].Column - 2;
-        const auto pick = [](std::uint32_t w) { return (w & 1) | (w >> 1 & 2) | (w >> 2 & 4); };
+        // Bits 0, 2 and 4 of each row's five cells as bits 0, 1 and 2.
+        static constexpr std::uint8_t picked[32] = {0, 1, 0, 1, 2, 3, 2, 3, 0, 1, 0, 1, 2, 3, 2, 3,
+                                                    4, 5, 4, 5, 6, 7, 6, 7, 4, 5, 4, 5, 6, 7, 6, 7};
+        const auto pick = [](std::uint32_t w) { return unsigned(picked[w & 31]); };
         return pick(x.Row[r - 2] >> shift) | pick(x.Row[r] >> shift) << 3 | pick(x.Row[r + 2] >> shift) << 6;
     }
     // ScoreIfLegal for a cell off the edges, with the opponent's pieces next
