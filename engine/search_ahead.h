@@ -26,11 +26,12 @@
 // where all reach the cap, again with a higher one. The first root move has
 // no bound, and is split with any number of workers: its first reply alone,
 // then the others, each only as far as it falls below the least so far. The
-// least of them, whatever their order and timing, is the move's value. A move that has no reply is searched whole by
-// one worker. Beyond its first few replies the move waits for the root moves
-// ahead: while B most likely holds, they use the workers better. Once the
-// first few stay above B, the move most likely beats it, and the moves
-// searched ahead with B make room for its replies.
+// least of them, whatever their order and timing, is the move's value. A
+// move that has no reply is searched whole by one worker. Beyond its first
+// few replies the move waits for the root moves ahead: while B most likely
+// holds, they use the workers better. Once the first few stay above B, the
+// move most likely beats it, and the moves searched ahead with B make room
+// for its replies.
 //
 // The calling thread only hands out the moves and waits: every millisecond of
 // its wait it calls the owner's hook and reads the owner's stop flag, and on
