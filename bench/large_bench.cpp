@@ -21,7 +21,7 @@
 //   --rows              print each search as a row of the baseline file and
 //                       nothing else (how the baseline file is made)
 //   --threads N         the search's threads (default: what the game uses,
-//                       one per core the process may run on, at most 8); the output
+//                       one per core the process may run on, at most 16); the output
 //                       says how many
 //
 // Each search runs on an engine of its own, so no earlier search has a say.

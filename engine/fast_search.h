@@ -49,11 +49,11 @@ public:
     void SetThreads(int threads) { m_threadSetting = threads; }
     int Threads() const;
     static constexpr int MaxThreads = 16;
-    // Past eight threads the root moves searched ahead with a bound that a
-    // new best then raises cost more than the extra cores give: on 16 x 16
-    // to 24 x 24 at levels 10 and 11, fifteen threads waited as long as eight
-    // or longer, for half as much work again.
-    static constexpr int AutomaticThreads = 8;
+    // Every core up to MaxThreads: with the move the loop waits for split
+    // among the workers, fifteen threads waited 10-35 % less than eight on
+    // 12 x 12 to 24 x 24 at levels 10 and 11, for a third to a half more
+    // processor time.
+    static constexpr int AutomaticThreads = MaxThreads;
     // The smallest board and the fewest plies below a root move at which
     // other threads help.
     static constexpr int ThreadedSide = 10;

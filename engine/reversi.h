@@ -127,10 +127,10 @@ public:
 
     // The threads a deep search (six plies or more below the root moves) on
     // a board of side 10 or more may use: 0 (the default) for one per core
-    // the process may run on, at most 8; 1 for the calling thread alone; at
-    // most 16. The values and the move are the
-    // same with any number; the calling thread still calls OnProcessMessages
-    // every few milliseconds and alone reads StopFlag.
+    // the process may run on, at most 16; 1 for the calling thread alone; at
+    // most 16. The values and the move are the same with any number; the
+    // calling thread still calls OnProcessMessages every few milliseconds
+    // and alone reads StopFlag.
     void SetSearchThreads(int threads);
     // The threads such a search uses with the current setting.
     int SearchThreads() const;
