@@ -59,6 +59,16 @@ void TFastSearch::Begin(const TReversi& engine, int plies)
                             engine.OrderCount);
         m_cells.Begin(key, plies, n * n, &engine.OnProcessMessages, engine.StopFlag);
     }
+    // The table's large pages not made yet, each between two calls of the
+    // owner's hook, as the search's nodes would be. A stop leaves the rest
+    // to the next search.
+    while (m_table.PageDue()) {
+        m_table.MakePage();
+        if (engine.OnProcessMessages)
+            engine.OnProcessMessages();
+        if (engine.StopFlag != nullptr && *engine.StopFlag)
+            break;
+    }
 }
 
 void TFastSearch::BeginRoot(const TReversi& engine, int depth)
@@ -68,7 +78,10 @@ void TFastSearch::BeginRoot(const TReversi& engine, int depth)
     if (engine.WorkField.Dim() - 2 < ThreadedSide || depth < ThreadedDepth)
         return;
     const int threads = Threads();
-    if (threads < 2)
+    // A search stopped in one of the hook calls while the table's pages were
+    // made searches nothing, and the owner may have changed the game since:
+    // the threads would start from the shown board.
+    if (threads < 2 || (engine.StopFlag != nullptr && *engine.StopFlag))
         return;
     if (m_ahead == nullptr || m_ahead->Threads() != threads) {
         m_ahead.reset();

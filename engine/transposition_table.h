@@ -1,5 +1,6 @@
 #pragma once
 
+#include "large_pages.h"
 #include "processor_dispatch.h"
 
 #include <atomic>
@@ -27,6 +28,15 @@
 // that matches no position and is not found. Which of two searches' entries
 // stays changes only how soon a value is found, never the value: every entry
 // holds for its key.
+//
+// Where the system offers them the table lies in large pages
+// (large_pages.h). The system finds and clears such a page on its first
+// write, which takes a fifth of a millisecond, or two to three where the
+// machine's memory had not been used for a while, and a search's first few
+// hundred nodes write all over the table: made by the nodes, the pages held
+// the first deep search on a large board up for 15 to 33 ms between two calls
+// of its owner's hook. So the pages of the part a search uses are made before
+// it, one at a time (MakePage), with the hook called in between.
 class TTranspositionTable {
 public:
     enum TBound : std::uint8_t { Exact, Lower, Upper };
@@ -41,7 +51,7 @@ public:
         std::uint8_t Bound : 2;
     };
 
-    TTranspositionTable() = default;
+    explicit TTranspositionTable(bool largePages = LargePagesOffered()) : m_largePages(largePages) {}
     TTranspositionTable(const TTranspositionTable&) = delete;
     TTranspositionTable& operator=(const TTranspositionTable&) = delete;
 
@@ -62,6 +72,20 @@ public:
         m_usedBits = whole ? BucketBits : SmallBucketBits;
         if (m_slots != nullptr)
             m_mask = (std::uint64_t(1) << m_usedBits) - 1;
+    }
+
+    // Whether a large page of the part the running search uses is still to
+    // be made: none is in small pages, where the system hands the search
+    // each page as it comes to it, in a few microseconds.
+    bool PageDue() const { return m_largePages && m_slots != nullptr && m_pagesMade < PagesUsed(); }
+
+    // Makes the next such page: one write has the system find it and clear
+    // it. Called while no search runs.
+    void MakePage()
+    {
+        assert(PageDue());
+        m_slots[m_pagesMade * (LargePageBytes / sizeof(TSlot))].Check.fetch_or(0, std::memory_order_relaxed);
+        ++m_pagesMade;
     }
 
     // Whether the entry was made by the running search.
@@ -146,17 +170,24 @@ private:
             return;
         m_allocated = true;
         // Zeroed memory from the system, which hands it out page by page
-        // as the search first touches it: clearing it all at once would
-        // hold the first search up for milliseconds. One cache line more,
-        // so that the buckets can start on a line.
-        const std::size_t bytes = sizeof(TSlot) * BucketSize << BucketBits;
-        void* p = std::calloc(bytes + 64, 1);
+        // as it is first written: clearing it all at once would hold the
+        // first search up for milliseconds. One cache line more, so that the
+        // buckets can start on a line, or one large page more, so that the
+        // table starts on one (the part beyond is never written).
+        const std::size_t align = m_largePages ? LargePageBytes : 64;
+        void* p = std::calloc(TableBytes + align, 1);
         if (p != nullptr) {
             m_memory.reset(p);
-            const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + 63) & ~std::uintptr_t(63);
+            const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(p) + align - 1) & ~std::uintptr_t(align - 1);
             m_slots = reinterpret_cast<TSlot*>(at);
+            if (m_largePages)
+                AskForLargePages(m_slots, TableBytes);
         }
     }
+
+    static constexpr std::size_t TableBytes = sizeof(TSlot) * BucketSize << BucketBits;
+    static_assert(TableBytes % LargePageBytes == 0);
+    std::size_t PagesUsed() const { return (sizeof(TSlot) * BucketSize << m_usedBits) / LargePageBytes; }
 
     TSlot* Bucket(std::uint64_t key) const
     {
@@ -168,8 +199,10 @@ private:
         void operator()(void* p) const { std::free(p); }
     };
     std::unique_ptr<void, TFree> m_memory;
-    TSlot* m_slots = nullptr;  // in m_memory, on a cache line
+    TSlot* m_slots = nullptr;  // in m_memory, on a cache line or a large page
     bool m_allocated = false;
+    bool m_largePages;
+    std::size_t m_pagesMade = 0;  // the large pages made, from the start
     std::uint64_t m_mask = 0;
     int m_usedBits = SmallBucketBits;
     std::uint8_t m_generation = 0;

@@ -378,6 +378,10 @@ const TStoppingRow StoppingRows[] = {
     {"PlainN24", true, big24Text, 1, 5, 20000},
     {"FastN24", false, big24Text, 1, 5, 20000},
     {"FastN24Threads4", false, big24Text, 4, 2, 200000},
+    // A new engine's first search on a large board may call the hook while
+    // the table's pages are made: a later stop comes inside the search.
+    {"FastN24Later", false, big24Text, 1, 20, 200000},
+    {"FastN24Threads4Later", false, big24Text, 4, 20, 2000000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, Stopping, ::testing::ValuesIn(StoppingRows),
