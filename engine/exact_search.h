@@ -68,6 +68,7 @@
 
 #include "processor_dispatch.h"
 #include "remaining_plies.h"
+#include "split_point.h"
 #include "transposition_table.h"
 
 #include <algorithm>
@@ -100,6 +101,8 @@ public:
         m_process = process;
         m_stop = stop;
         m_cancel = cancel;
+        m_cut = nullptr;
+        m_splitting = false;
         m_countdown = HookInterval;
         m_stopped = false;
         for (auto& killers : m_killers)
@@ -138,6 +141,23 @@ public:
     // the loaded board, depth >= 2.
     std::int32_t RootChildValue(int depth, std::int32_t bound);
 
+    // The threads that may search the later moves of this search's nodes,
+    // and its own split point (split_point.h); none by default, and then
+    // the search runs on its thread alone.
+    void SetHelpers(TSplitHost<TBoard>* host, TSplitPoint<TBoard>* own)
+    {
+        m_host = host;
+        m_own = own;
+    }
+    // Searches moves of another search's split point, on a copy of its
+    // position, until none is left or it is cut; after Begin. Its nodes are
+    // counted in Nodes; it opens no split point of its own.
+    void Help(TSplitPoint<TBoard>& split);
+    // The fewest plies below a node's moves at which other threads may
+    // search them: above that a move's search is too short to pay for
+    // handing it over.
+    static constexpr int SplitDepth = 4;
+
 private:
     static constexpr std::int32_t Infinity = Unbounded;
     // The root's bound before any root move has a value.
@@ -166,6 +186,8 @@ private:
             if (m_stop != nullptr && *m_stop)
                 m_stopped = true;
             if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed))
+                m_stopped = true;
+            if (m_cut != nullptr && m_cut->load(std::memory_order_relaxed))
                 m_stopped = true;
         }
         return m_stopped;
@@ -207,6 +229,15 @@ private:
     REVERSI_INLINE std::int32_t SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom, int from,
                                             std::int32_t best, int& bestMove);
     REVERSI_INLINE void Remember(const TNode& node, std::int32_t best, int bestMove, int first);
+    // Whether the node hands its moves from `from` on to other threads.
+    bool SplitDue(const TNode& node, int count, int sortFrom, int from) const
+    {
+        (void)sortFrom;
+        return node.Depth >= SplitDepth && m_host != nullptr && !m_splitting && from >= 1 && count - from >= 2;
+    }
+    std::int32_t Split(const TNode& node, const TMove* moves, int count, int sortFrom, int from, std::int32_t alpha,
+                       std::int32_t best, int& bestMove);
+    std::int32_t SplitChild(const TSplitPoint<TBoard>& split, int index, std::int32_t alpha, std::size_t top);
     REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count, int mover,
                            bool endgame);
 
@@ -215,6 +246,11 @@ private:
     const std::function<void()>* m_process = nullptr;
     const bool* m_stop = nullptr;
     const std::atomic<bool>* m_cancel = nullptr;
+    // While the search works on a split point's moves, its cut flag.
+    const std::atomic<bool>* m_cut = nullptr;
+    TSplitHost<TBoard>* m_host = nullptr;
+    TSplitPoint<TBoard>* m_own = nullptr;
+    bool m_splitting = false;  // inside a split point: no other is opened
     int m_countdown = HookInterval;
     bool m_stopped = false;
     int m_cells = 0;  // the most moves a node can have

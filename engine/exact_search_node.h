@@ -220,6 +220,8 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node,
     for (int i = from; i < count; ++i) {
         if (i == sortFrom)
             Order(moves + i, &m_flips[node.Top + i], &m_scores[node.Top], count - i, mover, node.ToTheEnd);
+        if (SplitDue(node, count, sortFrom, i))
+            return Split(node, moves, count, sortFrom, i, alpha, best, bestMove);
         // The table's entry of the next move's position on its way into the
         // cache while this move is searched.
         if constexpr (TBoard::KeysAhead) {
@@ -303,4 +305,93 @@ void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, s
         flips[j] = f;
         scores[j] = s;
     }
+}
+
+// The node's moves from `from` on, searched by this thread and any idle ones
+// (split_point.h says why the best of them is the node's value whatever
+// their order). The best value, with its move in bestMove; 0 once the search
+// is stopped.
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::Split(const TNode& node, const TMove* moves, int count, int sortFrom, int from,
+                                         std::int32_t alpha, std::int32_t best, int& bestMove)
+{
+    TSplitPoint<TBoard>& split = *m_own;
+    split.Board = Board;
+    split.Count = count - from;
+    split.Sorted = sortFrom >= count ? split.Count : std::max(sortFrom - from, 0);
+    for (int j = 0; j < split.Count; ++j) {
+        split.Moves[j] = moves[from + j];
+        if (j >= split.Sorted)
+            split.Flips[j] = m_flips[node.Top + from + j];
+    }
+    split.Depth = node.Depth;
+    split.Mover = node.Mover;
+    split.Beta = node.Beta;
+    m_host->Open(split, alpha, best, bestMove);
+    // A cancel that came before the split point opened reaches its helpers
+    // too.
+    if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed))
+        split.Cut = true;
+    m_cut = &split.Cut;
+    m_splitting = true;
+    const std::size_t below = node.Top + count;
+    std::int32_t a = alpha;
+    for (int j; !m_stopped && (j = m_host->Take(split, a)) >= 0;) {
+        const std::int32_t v = SplitChild(split, j, a, below);
+        if (!m_stopped)
+            m_host->Report(split, j, v);
+    }
+    if (m_stopped)
+        split.Cut = true;
+    m_cut = nullptr;
+    m_splitting = false;
+    Nodes += m_host->Close(split);
+    best = split.Best;
+    bestMove = split.BestMove;
+    // Stopped by a move that reached beta, the node has its value; by a
+    // cancel of the whole search, none.
+    const bool cancelled = m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
+    if (best >= node.Beta && !cancelled) {
+        m_stopped = false;
+        if (node.Depth < KillerDepths)
+            m_killers[node.Depth][node.Mover > 0] = static_cast<TMove>(bestMove);
+    } else if (m_stopped || cancelled) {
+        m_stopped = true;
+        return 0;
+    }
+    return best;
+}
+
+// One move of a split point searched as the node's later moves are: a null
+// window at alpha first, the whole window where it lands inside.
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::SplitChild(const TSplitPoint<TBoard>& split, int index, std::int32_t alpha,
+                                              std::size_t top)
+{
+    const TMove move = split.Moves[index];
+    if (index >= split.Sorted)
+        Board.MakeFlips(move, split.Flips[index], split.Mover);
+    else
+        Board.Make(move, split.Mover);
+    std::int32_t v = -Search(false, split.Depth, -alpha - 1, -alpha, -split.Mover, top);
+    if (!m_stopped && v > alpha && v < split.Beta)
+        v = -Search(false, split.Depth, -split.Beta, -alpha, -split.Mover, top);
+    Board.Unmake(move, split.Mover);
+    return v;
+}
+
+template <class TBoard>
+void TExactSearch<TBoard>::Help(TSplitPoint<TBoard>& split)
+{
+    Board = split.Board;
+    m_cut = &split.Cut;
+    m_splitting = true;
+    std::int32_t alpha = 0;
+    for (int j; !m_stopped && (j = m_host->Take(split, alpha)) >= 0;) {
+        const std::int32_t v = SplitChild(split, j, alpha, 0);
+        if (!m_stopped)
+            m_host->Report(split, j, v);
+    }
+    m_cut = nullptr;
+    m_splitting = false;
 }

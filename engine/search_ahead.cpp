@@ -11,6 +11,8 @@ struct TSearchAhead::TWorker {
 
     TExactSearch<TRowBoard> Search;
     std::atomic<bool> Cancel{false};
+    // Where its search lets other workers search a node's later moves.
+    TSplitPoint<TRowBoard> Split;
     // -1 while idle, else what it searches: a root move's index, or -2 - i
     // for the split move's reply i.
     int Job = -1;
@@ -21,8 +23,10 @@ struct TSearchAhead::TWorker {
 
 TSearchAhead::TSearchAhead(TTranspositionTable& table, int threads)
 {
-    for (int i = 0; i < threads; ++i)
+    for (int i = 0; i < threads; ++i) {
         m_workers.push_back(std::make_unique<TWorker>(table));
+        m_workers.back()->Search.SetHelpers(this, &m_workers.back()->Split);
+    }
     // A system that refuses a thread (a limit on threads or on memory) gets
     // the workers it allowed; with none the owner searches on its own thread.
     std::size_t started = 0;
@@ -43,7 +47,7 @@ TSearchAhead::~TSearchAhead()
         std::lock_guard<std::mutex> hold(m_lock);
         m_quit = true;
         for (auto& worker : m_workers)
-            worker->Cancel = true;
+            Cancel(*worker);
     }
     m_work.notify_all();
     for (auto& worker : m_workers)
@@ -141,8 +145,11 @@ int TSearchAhead::NextJob() const
     case Least:
         // With no bound, the first reply alone, then the others with its
         // value as beta; else every reply at once.
-        if (m_lead >= 0 && m_replySlots[m_lead].State != TSlot::Done)
-            return m_replySlots[m_lead].State == TSlot::Free ? -2 - m_lead : ahead;
+        if (m_lead >= 0 && m_replySlots[m_lead].State != TSlot::Done) {
+            if (m_replySlots[m_lead].State == TSlot::Free)
+                return -2 - m_lead;
+            break;
+        }
         for (int i = 0; i < m_replyCount; ++i)
             if (m_replySlots[i].State == TSlot::Free)
                 return -2 - i;
@@ -153,7 +160,93 @@ int TSearchAhead::NextJob() const
         break;
     case NoSplit: break;
     }
-    return ahead;
+    // The nodes of what the loop waits for before the moves ahead: the
+    // loop can go on only once those are done. Other nodes only where
+    // nothing else is left.
+    const int help = HelpJob(true);
+    if (help != -1)
+        return help;
+    return ahead != -1 ? ahead : HelpJob(false);
+}
+
+bool TSearchAhead::Waited(const TWorker& worker) const
+{
+    if (worker.Job >= 0)
+        return m_active && worker.Job == m_next;
+    return worker.Job <= -2 && m_phase != NoSplit && worker.Serial == m_serial;
+}
+
+int TSearchAhead::HelpJob(bool waited) const
+{
+    // The split point with the most plies below its moves: its moves take
+    // longest.
+    int found = -1;
+    int depth = 0;
+    for (std::size_t w = 0; w < m_workers.size(); ++w) {
+        const TWorker& owner = *m_workers[w];
+        const TSplitPoint<TRowBoard>& split = owner.Split;
+        if (split.Open && split.Next < split.Count && !split.Cut.load(std::memory_order_relaxed) &&
+            split.Depth > depth && (!waited || Waited(owner))) {
+            found = HelpJobs - static_cast<int>(w);
+            depth = split.Depth;
+        }
+    }
+    return found;
+}
+
+void TSearchAhead::Cancel(TWorker& worker)
+{
+    worker.Cancel = true;
+    // Helpers read only the split point's flag; the split point takes it
+    // back when it opens next.
+    worker.Split.Cut = true;
+}
+
+void TSearchAhead::Open(TSplitPoint<TRowBoard>& split, std::int32_t alpha, std::int32_t best, int bestMove)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        split.Next = 0;
+        split.Alpha = alpha;
+        split.Best = best;
+        split.BestMove = bestMove;
+        split.Helpers = 0;
+        split.Nodes = 0;
+        split.Cut = false;
+        split.Open = true;
+    }
+    m_work.notify_all();
+}
+
+int TSearchAhead::Take(TSplitPoint<TRowBoard>& split, std::int32_t& alpha)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (split.Cut.load(std::memory_order_relaxed) || split.Next >= split.Count)
+        return -1;
+    alpha = split.Alpha;
+    return split.Next++;
+}
+
+void TSearchAhead::Report(TSplitPoint<TRowBoard>& split, int index, std::int32_t value)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (value > split.Best) {
+        split.Best = value;
+        split.BestMove = split.Moves[index];
+        if (value > split.Alpha) {
+            split.Alpha = value;
+            if (value >= split.Beta)
+                split.Cut = true;
+        }
+    }
+}
+
+std::uint64_t TSearchAhead::Close(TSplitPoint<TRowBoard>& split)
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    split.Open = false;
+    split.Left.wait(hold, [&] { return split.Helpers == 0; });
+    return split.Nodes;
 }
 
 void TSearchAhead::CancelStale()
@@ -165,7 +258,7 @@ void TSearchAhead::CancelStale()
         const bool stale =
             job >= 0 ? worker->Bound != m_bound || job < m_next : m_phase == NoSplit || worker->Serial != m_serial;
         if (!m_active || stale)
-            worker->Cancel = true;
+            Cancel(*worker);
     }
 }
 
@@ -175,14 +268,14 @@ void TSearchAhead::CancelAhead()
     // first.
     for (auto& worker : m_workers)
         if (worker->Job >= 0 && worker->Job != m_splitMove)
-            worker->Cancel = true;
+            Cancel(*worker);
 }
 
 void TSearchAhead::CancelReplies(int from)
 {
     for (auto& worker : m_workers)
         if (worker->Job <= -2 - from && (worker->Serial == m_serial || m_phase == NoSplit))
-            worker->Cancel = true;
+            Cancel(*worker);
 }
 
 void TSearchAhead::Run(TWorker& worker)
@@ -193,6 +286,23 @@ void TSearchAhead::Run(TWorker& worker)
         m_work.wait(hold, [&] { return m_quit || (job = NextJob()) != -1; });
         if (m_quit)
             return;
+        if (job <= HelpJobs) {
+            // A node of another worker's search: its split point stays open
+            // until this worker leaves it.
+            TSplitPoint<TRowBoard>& split = m_workers[HelpJobs - job]->Split;
+            ++split.Helpers;
+            worker.Cancel = false;
+            hold.unlock();
+            TExactSearch<TRowBoard>& helper = worker.Search;
+            helper.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker.Cancel);
+            helper.Nodes = 0;
+            helper.Help(split);
+            hold.lock();
+            split.Nodes += helper.Nodes;
+            if (--split.Helpers == 0)
+                split.Left.notify_all();
+            continue;
+        }
         const bool reply = job < 0;
         const int index = reply ? -2 - job : job;
         TExactSearch<TRowBoard>& search = worker.Search;
@@ -410,7 +520,7 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
         if (m_stop != nullptr && *m_stop) {
             for (auto& worker : m_workers)
                 if (worker->Job != -1)
-                    worker->Cancel = true;
+                    Cancel(*worker);
             m_phase = NoSplit;
             return 0;
         }

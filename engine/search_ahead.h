@@ -57,7 +57,7 @@ extern template class TExactSearch<TRowBoard>;
 
 class TReversi;
 
-class TSearchAhead {
+class TSearchAhead : private TSplitHost<TRowBoard> {
 public:
     TSearchAhead(TTranspositionTable& table, int threads);
     ~TSearchAhead();
@@ -108,8 +108,23 @@ private:
 
     static bool Answers(const TSlot& slot, std::int32_t bound);
     void Run(TWorker& worker);
-    // The next job for a worker, or -1: a root move's index, or -2 - i for
-    // the split move's reply i; under the lock.
+    void Help(TWorker& worker, TWorker& owner);
+    // A worker's search stopped, with the split point it may have open.
+    static void Cancel(TWorker& worker);
+    // Whether a worker searches what the loop waits for, under the lock.
+    bool Waited(const TWorker& worker) const;
+    // The job that helps a worker's open split point, or -1 for none: those
+    // of what the loop waits for where `waited`, else any.
+    int HelpJob(bool waited) const;
+
+    // The split points of the workers' searches (split_point.h).
+    void Open(TSplitPoint<TRowBoard>& split, std::int32_t alpha, std::int32_t best, int bestMove) override;
+    int Take(TSplitPoint<TRowBoard>& split, std::int32_t& alpha) override;
+    void Report(TSplitPoint<TRowBoard>& split, int index, std::int32_t value) override;
+    std::uint64_t Close(TSplitPoint<TRowBoard>& split) override;
+    // The next job for a worker, or -1: a root move's index, -2 - i for
+    // the split move's reply i, or HelpJobs - w to help worker w's split
+    // point; under the lock.
     int NextJob() const;
     // The bound of a root move searched ahead now.
     std::int32_t AheadBound() const;
@@ -176,4 +191,5 @@ private:
     // alone waited less (16 x 16 level 11 and 20 x 20 level 10).
     static constexpr int SplitThreads = 8;
     static constexpr std::int32_t LeastStep = 16;
+    static constexpr int HelpJobs = -1000;
 };
