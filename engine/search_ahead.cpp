@@ -13,6 +13,7 @@ struct TSearchAhead::TWorker {
     std::atomic<bool> Cancel{false};
     // Where its search lets other workers search a node's later moves.
     TSplitPoint<TRowBoard> Split;
+    bool Helping = false;  // searching another worker's split point
     // -1 while idle, else what it searches: a root move's index, or -2 - i
     // for the split move's reply i.
     int Job = -1;
@@ -202,6 +203,35 @@ void TSearchAhead::Cancel(TWorker& worker)
     worker.Split.Cut = true;
 }
 
+void TSearchAhead::ClaimHelper(const TSplitPoint<TRowBoard>& split)
+{
+    // A deep node of the root move the loop waits for, searched by one
+    // worker while the others search moves ahead: the loop goes on only once
+    // that move is done, and the moves ahead, searched with a bound that a
+    // new best makes stale, are worth less. So where no worker is free or
+    // about to be, the one searching furthest ahead leaves its move (the
+    // table keeps what it found) to help. The split move's replies (with
+    // eight workers or more) have rules of their own and take none.
+    if (split.Depth < ClaimDepth)
+        return;
+    const TWorker* owner = nullptr;
+    for (const auto& worker : m_workers)
+        if (&worker->Split == &split)
+            owner = worker.get();
+    if (owner == nullptr || owner->Job < 0 || !Waited(*owner))
+        return;
+    TWorker* furthest = nullptr;
+    for (auto& worker : m_workers) {
+        const bool stopping = worker->Job != -1 && worker->Cancel;
+        if ((worker->Job == -1 && !worker->Helping) || stopping)
+            return;
+        if (worker->Job > m_next && (furthest == nullptr || worker->Job > furthest->Job))
+            furthest = worker.get();
+    }
+    if (furthest != nullptr)
+        Cancel(*furthest);
+}
+
 void TSearchAhead::Open(TSplitPoint<TRowBoard>& split, std::int32_t alpha, std::int32_t best, int bestMove)
 {
     {
@@ -214,6 +244,7 @@ void TSearchAhead::Open(TSplitPoint<TRowBoard>& split, std::int32_t alpha, std::
         split.Nodes = 0;
         split.Cut = false;
         split.Open = true;
+        ClaimHelper(split);
     }
     m_work.notify_all();
 }
@@ -292,6 +323,7 @@ void TSearchAhead::Run(TWorker& worker)
             TSplitPoint<TRowBoard>& split = m_workers[HelpJobs - job]->Split;
             ++split.Helpers;
             worker.Cancel = false;
+            worker.Helping = true;
             hold.unlock();
             TExactSearch<TRowBoard>& helper = worker.Search;
             helper.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker.Cancel);
@@ -299,6 +331,7 @@ void TSearchAhead::Run(TWorker& worker)
             helper.Help(split);
             hold.lock();
             split.Nodes += helper.Nodes;
+            worker.Helping = false;
             if (--split.Helpers == 0)
                 split.Left.notify_all();
             continue;

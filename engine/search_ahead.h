@@ -33,10 +33,21 @@
 // move most likely beats it, and the moves searched ahead with B make room
 // for its replies.
 //
+// Below all that, a worker's search lets the others search a node's later
+// moves once its first did not reach beta (split_point.h: young brothers
+// wait), each worker with a split point of its own made once. A worker with
+// nothing else to do, or before the moves ahead where the node belongs to
+// what the loop waits for, takes the open split point with the most plies
+// below its moves. Where the loop waits for a root move searched whole by
+// one worker and none is free, a split point six plies or more above the
+// leaves takes the worker searching furthest ahead from its move (the table
+// keeps what it found): the loop goes on only once its move is done.
+//
 // The calling thread only hands out the moves and waits: every millisecond of
 // its wait it calls the owner's hook and reads the owner's stop flag, and on
 // a stop it cancels the workers' searches. The workers never see the hook or
-// the flag: each reads a cancel flag of its own, set by the calling thread.
+// the flag: each reads a cancel flag of its own, set by the calling thread,
+// which also cuts the worker's split point, so that its helpers stop too.
 // The threads and their boards are made on the first search that uses them
 // and kept for the engine's life; a search allocates nothing.
 
@@ -116,6 +127,9 @@ private:
     // The job that helps a worker's open split point, or -1 for none: those
     // of what the loop waits for where `waited`, else any.
     int HelpJob(bool waited) const;
+    // Where no worker is free to help a deep split point of the move the
+    // loop waits for, takes one from the moves ahead; under the lock.
+    void ClaimHelper(const TSplitPoint<TRowBoard>& split);
 
     // The split points of the workers' searches (split_point.h).
     void Open(TSplitPoint<TRowBoard>& split, std::int32_t alpha, std::int32_t best, int bestMove) override;
@@ -192,4 +206,8 @@ private:
     static constexpr int SplitThreads = 8;
     static constexpr std::int32_t LeastStep = 16;
     static constexpr int HelpJobs = -1000;
+    // The fewest plies below a split point's moves for which a worker leaves
+    // a move ahead to help: with four threads 16 x 16 level 11 waited about
+    // a tenth less than with none taken, seven plies about the same.
+    static constexpr int ClaimDepth = 6;
 };

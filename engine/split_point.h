@@ -4,15 +4,30 @@
 // (young brothers wait): once the node's first move is searched and does not
 // reach beta, the node publishes its position and its other moves here, and
 // idle threads take them one at a time, as the node's own thread does, each
-// on a copy of the position. Every move's value is a correct bound for the
-// window it was searched with (the node's alpha when it was taken, never
-// above the alpha the node reaches), so the best of them is what the node
-// would return from any order of its moves: exact inside the window, at or
-// above beta where one move reaches it, at or below alpha where none rises
-// above it. Which bound comes back may differ from the one-thread search's;
-// only the root's values must not, and they are exact by construction
-// (exact_search.h). At the first move that reaches beta the others are
-// cancelled.
+// on a copy of the position. At the first move that reaches beta the others
+// are cancelled, and what they found is dropped.
+//
+// What the node returns. Each move j is searched as a later move is on one
+// thread: a null window at a_j, the node's alpha when j was taken, then the
+// whole window (a_j, beta) where the value lands inside, so its value v_j is
+// a correct bound of the move's value m_j for that window: m_j <= v_j where
+// v_j <= a_j, m_j >= v_j where v_j >= beta, m_j = v_j between. Every a_j
+// lies at or above the node's own alpha a and at or below the alpha the
+// node reaches, and the node returns the best v_j (with the moves before the
+// split). Where it reaches beta, one m_j >= v_j >= beta: a correct lower
+// bound. Where it stays at or below a, every v_j <= a_j, so every m_j <= v_j:
+// a correct upper bound. Else the best is the value that last raised the
+// node's alpha: it lay above the alpha its move was searched with and below
+// beta, so it is exact, and no other move's value exceeds it (each is exact
+// below beta or at most its v_j): the node's exact value. So the node's
+// result is a correct bound for its window, as on one thread, though which
+// bound, and the move stored with it, may depend on the order the moves came
+// back in. The root's values do not: RootChildValue and the closing-in of
+// Aspired take from a node only which side of its window the value lies on,
+// and the value itself where it lies inside, which are the same for every
+// correct bound; a bound beyond the window only tells where the closing-in
+// starts.
+// The table holds only such correct bounds, as with one thread.
 //
 // The host (search_ahead.h) owns the threads, one split point each, made
 // once, and a lock over all of them; the search only asks it for what
