@@ -482,14 +482,18 @@ inline unsigned TRowBoard::WalkRuns(std::int32_t& gain, TMove p, int s, unsigned
     for (unsigned next = directions; next != 0; next &= next - 1) {
         const int j = __builtin_ctz(next);
         const int step = m_windowSteps[j];
-        int q = p + from * step;
-        while (m_cells[q] == -s)
-            q += step;
+        // The run's gain on the way: one loop, whose end is hard to foresee,
+        // rather than one to find the end and another over the same cells.
+        std::int32_t runGain = 0;
+        int q = p + step;
+        for (int k = 1; k < from; ++k, q += step)
+            runGain += m_gain[q];
+        for (; m_cells[q] == -s; q += step)
+            runGain += m_gain[q];
         if (m_cells[q] != s)
             continue;
         turned |= 1u << j;
-        for (int f = p + step; f != q; f += step)
-            gain += 2 * m_gain[f];
+        gain += 2 * runGain;
     }
     return turned;
 }
