@@ -328,7 +328,7 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     }
     for (int i = 0; i < m_candidateCount; ++i) {
         const TMove cell = m_candidates[i];
-        std::int32_t v;
+        std::int32_t v = 0;
         if (m_kind[cell] == Interior || cell == first || !ScoreIfLegal(cell, mover, v))
             continue;
         ++count;
@@ -352,21 +352,53 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     MoveRows(mover, moves);
     for (int r = 1; r <= m_n; ++r)
         moves.Row[r] &= m_interiorRows.Row[r];
+    if (first >= 0 && m_kind[first] == Interior)
+        moves.Row[m_places[first].Row] &= ~BitOf(first);
     const bool shortOnesLose = best - mover * Evaluate() >= 1 + 2 * 8;
     const TRows& opp = mover > 0 ? m_opp : m_own;
-    for (int i = 0; i < m_candidateCount; ++i) {
-        const TMove cell = m_candidates[i];
-        if (cell == first || !IsMove(moves, cell))
-            continue;
-        ++count;
+    // A move's score, false where it cannot beat the best so far.
+    const auto score = [&](TMove cell, std::int32_t& v) {
         const unsigned other = Window(opp, cell);
         const unsigned far = FarWindow(opp, cell);
         if (shortOnesLose && (other & far) == 0)
-            continue;
-        std::int32_t v = 0;
+            return false;
         [[maybe_unused]] const bool legal = ScoreInterior(cell, mover, other, far, v);
         assert(legal);
-        if (v > best) {
+        return true;
+    };
+    // Most of these scans try every move, and their value does not depend
+    // on the order: the moves are first taken from the rows, which costs no
+    // look at the candidates that are not moves. Only where one reaches
+    // beta is the scan done again in the candidates' order, which tells the
+    // move and the count.
+    std::int32_t most = best;
+    int moveCount = 0;
+    bool reached = false;
+    for (int r = 2; r < m_n && !reached; ++r) {
+        for (std::uint32_t row = moves.Row[r]; row != 0; row &= row - 1) {
+            const TMove cell = static_cast<TMove>(__builtin_ctz(row) * m_stride + r);
+            ++moveCount;
+            std::int32_t v = 0;
+            if (score(cell, v) && v > most) {
+                most = v;
+                if (most >= beta) {
+                    reached = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (!reached) {
+        count += moveCount;
+        return most;
+    }
+    for (int i = 0; i < m_candidateCount; ++i) {
+        const TMove cell = m_candidates[i];
+        if (!IsMove(moves, cell))
+            continue;
+        ++count;
+        std::int32_t v = 0;
+        if (score(cell, v) && v > best) {
             best = v;
             if (best >= beta) {
                 refutation = cell;
@@ -374,6 +406,7 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
             }
         }
     }
+    assert(false);  // not reached: a move reaches beta
     return best;
 }
 
