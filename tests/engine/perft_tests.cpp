@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -106,7 +107,10 @@ struct TBoardWalk {
 // the best score and with every move, no move and a cell that is no move as
 // the refutation to try first: with no move reaching beta it finds the best
 // score and tries every move, else it returns a score at or above beta and
-// leaves a move that reaches it in the refutation.
+// leaves a move that reaches it in the refutation. The bit rows' scan, which
+// takes its moves in an order of its own where that cannot matter, gives
+// the very score, count and refutation of the mailbox board's scan of the
+// same cells, on which the search's node counts depend.
 template <class TBoard>
 bool LeafScanAgrees(const TBoard& board, int mover, const typename TBoard::TMove* moves, int count)
 {
@@ -133,6 +137,13 @@ bool LeafScanAgrees(const TBoard& board, int mover, const typename TBoard::TMove
             TMove refutation = first;
             int tried = 0;
             const std::int32_t v = board.BestLeaf(mover, beta, tried, refutation);
+            if constexpr (std::is_same_v<TBoard, TRowBoard>) {
+                TMove cellsRefutation = first;
+                int cellsTried = 0;
+                const std::int32_t cellsValue = board.TMailboxBoard::BestLeaf(mover, beta, cellsTried, cellsRefutation);
+                if (v != cellsValue || tried != cellsTried || refutation != cellsRefutation)
+                    return false;
+            }
             if (beta > best) {
                 if (v != best || tried != count || refutation != first)
                     return false;
