@@ -68,15 +68,16 @@ REVERSI_INLINE void Moves(const TRows& p, const TRows& o, const TRows& cells, in
     for (int r = n + 1; r < RowRoom; ++r)
         out.Row[r] = 0;
     for (int r = 1; r <= n; ++r)
-        out.Row[r] = cells.Row[r] & ~(p.Row[r] | o.Row[r]) & (UpRow(p.Row[r], o.Row[r]) | DownRow(p.Row[r], o.Row[r]));
+        out.Row[r] = UpRow(p.Row[r], o.Row[r]) | DownRow(p.Row[r], o.Row[r]);
     // Down the columns and the two diagonals, one row after the other: the
     // pieces of o in the row before that a run from p has reached, per
-    // direction.
+    // direction. Only the empty cells of the board are moves, which the
+    // last pass keeps.
     std::uint32_t straight = 0;
     std::uint32_t right = 0;
     std::uint32_t left = 0;
     for (int r = 1; r <= n; ++r) {
-        out.Row[r] |= cells.Row[r] & ~(p.Row[r] | o.Row[r]) & (straight | right << 1 | left >> 1);
+        out.Row[r] |= straight | right << 1 | left >> 1;
         straight = o.Row[r] & (p.Row[r - 1] | straight);
         right = o.Row[r] & (p.Row[r - 1] | right) << 1;
         left = o.Row[r] & (p.Row[r - 1] | left) >> 1;
@@ -84,7 +85,7 @@ REVERSI_INLINE void Moves(const TRows& p, const TRows& o, const TRows& cells, in
     // And up.
     straight = right = left = 0;
     for (int r = n; r >= 1; --r) {
-        out.Row[r] |= cells.Row[r] & ~(p.Row[r] | o.Row[r]) & (straight | right << 1 | left >> 1);
+        out.Row[r] = cells.Row[r] & ~(p.Row[r] | o.Row[r]) & (out.Row[r] | straight | right << 1 | left >> 1);
         straight = o.Row[r] & (p.Row[r + 1] | straight);
         right = o.Row[r] & (p.Row[r + 1] | right) << 1;
         left = o.Row[r] & (p.Row[r + 1] | left) >> 1;
