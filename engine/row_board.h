@@ -315,10 +315,9 @@ inline bool TRowBoard::Legal(int p, int mover) const
 inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
 {
     // The mailbox board's order: the refutation, then the edge cells, then
-    // the others. The first moves tried so often reach beta that the set of
-    // all moves is worked out only for the many cells off the edges; before
-    // that a candidate looks for its captures only where the rows show an
-    // opponent piece next to it.
+    // the others. The refutation so often reaches beta that the set of all
+    // moves is worked out only after it; before that it looks for its
+    // captures only where the rows show an opponent piece next to it.
     std::int32_t best = -(1 << 20);
     count = 0;
     const TMove first = refutation;
@@ -327,19 +326,49 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         if (best >= beta)
             return best;
     }
-    for (int i = 0; i < m_candidateCount; ++i) {
-        const TMove cell = m_candidates[i];
-        std::int32_t v = 0;
-        if (m_kind[cell] == Interior || cell == first || !ScoreIfLegal(cell, mover, v))
-            continue;
-        ++count;
-        if (v > best) {
-            best = v;
-            if (best >= beta) {
-                refutation = cell;
-                return best;
+    // The moves on the edges, then those off them, are taken from the move
+    // rows first, as the latter are below: in the candidates' order only
+    // where one reaches beta.
+    TRows moves;
+    MoveRows(mover, moves);
+    if (first >= 0)
+        moves.Row[m_places[first].Row] &= ~BitOf(first);
+    std::int32_t mostOnEdges = best;
+    int edgeMoves = 0;
+    bool edgeReached = false;
+    for (int r = 1; r <= m_n && !edgeReached; ++r) {
+        for (std::uint32_t row = moves.Row[r] & ~m_interiorRows.Row[r]; row != 0; row &= row - 1) {
+            const TMove cell = static_cast<TMove>(__builtin_ctz(row) * m_stride + r);
+            ++edgeMoves;
+            const std::int32_t v = ScoreMove(cell, mover);
+            if (v > mostOnEdges) {
+                mostOnEdges = v;
+                if (mostOnEdges >= beta) {
+                    edgeReached = true;
+                    break;
+                }
             }
         }
+    }
+    if (!edgeReached) {
+        count += edgeMoves;
+        best = mostOnEdges;
+    } else {
+        for (int i = 0; i < m_candidateCount; ++i) {
+            const TMove cell = m_candidates[i];
+            std::int32_t v = 0;
+            if (m_kind[cell] == Interior || cell == first || !ScoreIfLegal(cell, mover, v))
+                continue;
+            ++count;
+            if (v > best) {
+                best = v;
+                if (best >= beta) {
+                    refutation = cell;
+                    return best;
+                }
+            }
+        }
+        assert(false);  // not reached: a move reaches beta
     }
     // Off the edges, a move whose runs are all one piece long turns only
     // pieces next to it, which are on the frontier before and at best
@@ -349,12 +378,8 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     // neighbour, 17 in all. Where the best so far gains that much, such a
     // move cannot beat it and is not scored; the scan's value, its count and
     // the move it leaves stay the same.
-    TRows moves;
-    MoveRows(mover, moves);
     for (int r = 1; r <= m_n; ++r)
         moves.Row[r] &= m_interiorRows.Row[r];
-    if (first >= 0 && m_kind[first] == Interior)
-        moves.Row[m_places[first].Row] &= ~BitOf(first);
     const bool shortOnesLose = best - mover * Evaluate() >= 1 + 2 * 8;
     const TRows& opp = mover > 0 ? m_opp : m_own;
     // A move's score, false where it cannot beat the best so far.
