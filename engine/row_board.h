@@ -9,9 +9,9 @@
 // once, as the length of the run it turns in each direction, for both its
 // score and its making. Beside the pieces it keeps, also as rows, the cells
 // with one empty neighbour, and per cell what a piece there adds to the
-// evaluation, which a move's score needs. The moves are tried
-// in the mailbox board's order, so the search visits the same nodes on
-// either board.
+// evaluation, which a move's score needs. The moves are tried in the mailbox
+// board's order, or give what that order would give, so the search visits
+// the same nodes on either board.
 
 #include "mailbox_board.h"
 #include "processor_dispatch.h"
