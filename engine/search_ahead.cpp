@@ -92,6 +92,9 @@ void TSearchAhead::Begin(const TReversi& engine, int depth, std::uint64_t evalua
     for (auto& worker : m_workers) {
         TExactSearch<TRowBoard>& search = worker->Search;
         search.Board.Shape(n);
+        // The copy of a node the worker opens to helpers is made into
+        // storage of this size, so that making it allocates nothing.
+        worker->Split.Board.Shape(n);
         search.Board.Begin(engine.Side, engine.CornerWeight, engine.EdgeWeight, engine.OrderColumns, engine.OrderRows,
                            engine.OrderCount);
         search.Begin(m_key, m_plies, m_cells, nullptr, nullptr, &worker->Cancel);
@@ -210,8 +213,9 @@ void TSearchAhead::ClaimHelper(const TSplitPoint<TRowBoard>& split)
     // that move is done, and the moves ahead, searched with a bound that a
     // new best makes stale, are worth less. So where no worker is free or
     // about to be, the one searching furthest ahead leaves its move (the
-    // table keeps what it found) to help. The split move's replies (with
-    // eight workers or more) have rules of their own and take none.
+    // table keeps what it found) to help. The split move's replies (the
+    // first root move's with any number of workers, every waited-for move's
+    // with eight or more) have rules of their own and take none.
     if (split.Depth < ClaimDepth)
         return;
     const TWorker* owner = nullptr;

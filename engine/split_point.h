@@ -23,10 +23,10 @@
 // result is a correct bound for its window, as on one thread, though which
 // bound, and the move stored with it, may depend on the order the moves came
 // back in. The root's values do not: RootChildValue and the closing-in of
-// Aspired take from a node only which side of its window the value lies on,
-// and the value itself where it lies inside, which are the same for every
-// correct bound; a bound beyond the window only tells where the closing-in
-// starts.
+// Aspired take a value inside the window as exact and one outside it as a
+// bound that places their next test, and they end only where the bounds
+// they hold meet; every correct bound leads them to the same exact value,
+// only the number of tests may differ.
 // The table holds only such correct bounds, as with one thread.
 //
 // The host (search_ahead.h) owns the threads, one split point each, made

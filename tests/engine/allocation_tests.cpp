@@ -5,20 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace {
 bool counting = false;
 int allocations = 0;
+// Allocations made on threads other than the test's own, counted while
+// countingOthers is set: the search's workers.
+std::atomic<bool> countingOthers{false};
+std::thread::id testThread;
+std::atomic<int> othersAllocations{0};
 }  // namespace
 
 void* operator new(std::size_t size)
 {
     if (counting)
         ++allocations;
+    if (countingOthers.load(std::memory_order_acquire) && std::this_thread::get_id() != testThread)
+        othersAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -67,6 +76,27 @@ TEST(Allocation, RepeatedSearchAllocatesNothing)
         }
         EXPECT_GT(progress, 0);
     }
+}
+
+// The search's workers run on what the calling thread made for them before
+// they start, even in the first deep search of a new engine, where the
+// calling thread itself allocates their boards and lists: a worker that
+// helps another's node searches a copy of it kept in storage of its own.
+TEST(Allocation, WorkersAllocateNothingInTheFirstSearch)
+{
+    TRandom random(9);
+    TReversi engine(random);
+    engine.SetSearchThreads(4);
+    engine.OnProcessMessages = [] {};
+    PlayRandomGame(engine, random, 24, 60);
+    std::int32_t c = 0;
+    std::int32_t r = 0;
+    testThread = std::this_thread::get_id();
+    othersAllocations = 0;
+    countingOthers.store(true, std::memory_order_release);
+    engine.FindMove(c, r, 9, ComputerPiece);
+    countingOthers.store(false, std::memory_order_release);
+    EXPECT_EQ(othersAllocations.load(), 0);
 }
 
 // What the program holds from the C library, mapped blocks included.
