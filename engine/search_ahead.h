@@ -68,7 +68,7 @@ extern template class TExactSearch<TRowBoard>;
 
 class TReversi;
 
-class TSearchAhead : private TSplitHost<TRowBoard> {
+class TSearchAhead final : private TSplitHost<TRowBoard> {
 public:
     TSearchAhead(TTranspositionTable& table, int threads);
     ~TSearchAhead();
