@@ -84,7 +84,11 @@ public:
     void MakePage()
     {
         assert(PageDue());
-        m_slots[m_pagesMade * (LargePageBytes / sizeof(TSlot))].Check.fetch_or(0, std::memory_order_relaxed);
+        // A store of what the word holds: an atomic "or 0", which changes
+        // nothing either, is a plain read to some compilers, and a read of
+        // memory never written makes no page.
+        std::atomic<std::uint64_t>& word = m_slots[m_pagesMade * (LargePageBytes / sizeof(TSlot))].Check;
+        word.store(word.load(std::memory_order_relaxed), std::memory_order_relaxed);
         ++m_pagesMade;
     }
 
