@@ -7,8 +7,14 @@
 // minimum of its replies in the fixed order and returns it as soon as it falls
 // to the root's best so far. Its value is therefore the exact value of the
 // first reply, in that order, whose value reaches the root's best, or else the
-// exact minimum of all replies. RootChildValue computes just that, and every
-// value it needs below comes from a correct search of the same tree: alpha-beta
+// exact minimum of all replies. The root loop only asks whether that value
+// lies above its best, on it (a tie, which draws a random number) or below
+// it, and records one below as best - 1 (search.cpp). RootChildValue gives
+// the same: the exact minimum where every reply stays above the bound, the
+// bound where the first reply that reaches it is worth exactly that, and
+// bound - 1 where it is worth less, which two null windows on that reply
+// show. Every value it needs below comes from a correct search of the same
+// tree: alpha-beta
 // with both bounds, principal variation search, a table of the positions
 // already searched, shallower searches to find a first move and a first
 // guess that null windows close in on, and sorting by the evaluation after
@@ -137,8 +143,24 @@ public:
         return v;
     }
 
+    // The opponent's reply to a root move on the loaded board, searched as
+    // RootChildValue tests it against the bound: above the bound, a value at
+    // or below its exact value; else the bound where that is its exact value,
+    // or bound - 1 where it is lower.
+    std::int32_t ReplyTest(int depth, TMove reply, std::int32_t bound)
+    {
+        assert(depth >= 2 && !m_moves.empty());
+        if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed))
+            m_stopped = true;
+        Board.Make(reply, -1);
+        const std::int32_t v = TestReply(depth - 1, bound, 0);
+        Board.Unmake(reply, -1);
+        return v;
+    }
+
     // MinValue(false, depth, bound) of the plain search for a root move, on
-    // the loaded board, depth >= 2.
+    // the loaded board, depth >= 2, where it lies at or above the bound, and
+    // bound - 1 where it lies below.
     std::int32_t RootChildValue(int depth, std::int32_t bound);
 
     // The threads that may search the later moves of this search's nodes,
@@ -194,6 +216,8 @@ private:
     }
 
     std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
+    // ReplyTest's value for the reply made on the board, `depth` plies.
+    std::int32_t TestReply(int depth, std::int32_t bound, std::size_t top);
 
     // A node of the search: alpha-beta on both bounds, the value from the
     // point of view of mover. Its steps follow, each always inlined into it.
@@ -286,13 +310,14 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
         m_stopped = true;
     TMove* replies = &m_moves[0];
     const int count = Board.GenerateMovesInOrder(-1, replies);
-    // 1. The first reply in the fixed order that reaches the bound, with its
-    //    exact value; the others only show that they stay above it.
+    // 1. The first reply in the fixed order that reaches the bound, and
+    //    whether it is worth the bound itself; the others only show that
+    //    they stay above it.
     std::int32_t low = Infinity;  // the value lies at or above this
     if (bound > NoBound) {
         for (int i = 0; i < count; ++i) {
             Board.Make(replies[i], -1);
-            const std::int32_t v = Aspired(false, depth - 1, bound + 1, +1, count);
+            const std::int32_t v = TestReply(depth - 1, bound, count);
             Board.Unmake(replies[i], -1);
             if (m_stopped || v <= bound)
                 return v;
@@ -307,6 +332,21 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
     if (low == Infinity)
         low = bound + 1;
     return -Aspired(false, depth, -(low - 1), -1, 0);
+}
+
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::TestReply(int depth, std::int32_t bound, std::size_t top)
+{
+    // A null window just above the bound tells whether the reply stays above
+    // it; one that does not is then tested against the bound itself: a tie
+    // at the root, or a value below it.
+    const std::int32_t v = Search(false, depth, bound, bound + 1, +1, top);
+    if (m_stopped || v > bound)
+        return v;
+    if (v < bound)
+        return bound - 1;
+    const std::int32_t w = Search(false, depth, bound - 1, bound, +1, top);
+    return w >= bound ? bound : bound - 1;
 }
 
 template <class TBoard>

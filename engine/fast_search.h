@@ -3,10 +3,11 @@
 // The search the game plays with. The root is the plain search's own
 // (search.cpp): the same order, bound, corner penalty and tie-breaks. Each root
 // move's value, MinValue of the plain search, comes from here instead, exactly
-// as the plain search would compute it (exact_search.h), so the same random
-// draws choose the same move. The search runs on a board of its own: bit sets
-// on the classic 8 x 8 board, rows of bits beside an array with running
-// evaluation sums on every other size.
+// as the plain search would compute it where it lies at or above the bound,
+// and as bound - 1 below it, which is how the root loop records such a move
+// (exact_search.h), so the same random draws choose the same move. The
+// search runs on a board of its own: bit sets on the classic 8 x 8 board, rows
+// of bits beside an array with running evaluation sums on every other size.
 
 #include "bit_board.h"
 #include "exact_search.h"
@@ -37,7 +38,8 @@ public:
     void BeginRoot(const TReversi& engine, int depth);
 
     // MinValue(false, depth, bound) of the plain search for a root move made
-    // on the working board, depth >= 2.
+    // on the working board, depth >= 2, where at or above the bound; below
+    // it, bound - 1.
     std::int32_t RootChildValue(const TFieldState& work, int depth, std::int32_t bound);
 
     // Ends the search: every other thread's work is over once it returns.

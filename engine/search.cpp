@@ -222,6 +222,11 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
         if (!TryMove(c, r, d, Side))
             continue;
         std::int32_t v = MinValue(false, d, best);
+        // A move cut off below the best only loses: which value below it the
+        // node returned depends on the reply that cut it, and the fast search
+        // does not work it out. Both searches record it as best - 1.
+        if (v < best)
+            v = best - 1;
         if (!endgame)
             CornerPenalty(c, r, v);
         RootValues.push_back(TRootValue{c, r, v});

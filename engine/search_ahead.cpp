@@ -357,7 +357,7 @@ void TSearchAhead::Run(TWorker& worker)
                     m_phase = Whole;
             }
             if (m_phase == Testing)
-                bound = m_splitBound + 1;
+                bound = m_splitBound;
             else if (m_phase == Least)
                 bound = index == m_lead ? TExactSearch<TRowBoard>::Unbounded : std::min(m_cap, m_least);
             else
@@ -382,8 +382,9 @@ void TSearchAhead::Run(TWorker& worker)
         search.Nodes = 0;
         search.Board.Load(m_root);
         search.Board.Make(move, +1);
-        const std::int32_t value =
-            reply && phase != Whole ? search.ReplyValue(m_depth, answer, bound) : search.RootChildValue(m_depth, bound);
+        const std::int32_t value = !reply || phase == Whole ? search.RootChildValue(m_depth, bound)
+                                   : phase == Testing       ? search.ReplyTest(m_depth, answer, bound)
+                                                            : search.ReplyValue(m_depth, answer, bound);
         const bool stopped = search.Stopped();
 
         hold.lock();
@@ -433,9 +434,9 @@ void TSearchAhead::ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_
 
 void TSearchAhead::TestDone(int i, std::int32_t value)
 {
-    // A reply's test is exact where it does not stay above the bound; the
-    // move's value is that of the first such reply in order, and the
-    // replies after it no longer matter.
+    // A reply's test that does not stay above the bound gives the bound or
+    // bound - 1, as RootChildValue's; the move's value is that of the first
+    // such reply in order, and the replies after it no longer matter.
     if (value <= m_splitBound) {
         if (i < m_failing) {
             m_failing = i;

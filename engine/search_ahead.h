@@ -19,7 +19,8 @@
 // reply, in the fixed order, that reaches B, or else the exact minimum of its
 // replies. The first reply is tested alone (it refutes most moves); then the
 // others at the same time, each only as far as showing whether it stays above
-// B; the first in order that does not gives the value, whatever the timing.
+// B; the first in order that does not gives the value (B where it is worth
+// exactly B, else B - 1, as on one thread), whatever the timing.
 // Where every reply stays above B (a new best), the replies' exact minimum
 // follows: every reply at once, each only as far as it falls below the least
 // so far and below a cap a little above the least value the tests showed;
@@ -102,7 +103,8 @@ private:
     };
 
     // One reply to the move the loop waits for: nothing, being searched
-    // with Beta, or its Value with Beta (exact where below it).
+    // with Beta, or its Value with Beta (while testing, Beta is the bound
+    // and the value ReplyTest's; else exact where below Beta).
     struct TReplySlot {
         TSlot::TState State = TSlot::Free;
         std::int32_t Beta = 0;
