@@ -147,7 +147,8 @@ public:
     // The last search
     // Its root moves at levels 2 and above and at the losing levels, in the
     // order searched, with the values they were compared by; at a thinking
-    // level a move cut off below the best before it has best - 1.
+    // level a move cut off below the best before it has best - 1, less its
+    // corner penalty.
     std::vector<TRootValue> RootValues;
     std::int32_t SearchDepth = 0;  // the plies its root moves looked ahead
     bool SearchEndgame = false;    // it searched to the end of the game
