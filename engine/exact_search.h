@@ -160,8 +160,12 @@ public:
 
     // MinValue(false, depth, bound) of the plain search for a root move, on
     // the loaded board, depth >= 2, where it lies at or above the bound, and
-    // bound - 1 where it lies below.
-    std::int32_t RootChildValue(int depth, std::int32_t bound);
+    // bound - 1 where it lies below. Where `above` is given, it gets the
+    // least value the replies before the one that reached the bound showed
+    // (Unbounded where that was the first): with a higher bound still below
+    // it, that reply is again the first to reach the bound, and the value
+    // lies below that bound too.
+    std::int32_t RootChildValue(int depth, std::int32_t bound, std::int32_t* above = nullptr);
 
     // The threads that may search the later moves of this search's nodes,
     // and its own split point (split_point.h); none by default, and then
@@ -299,7 +303,7 @@ private:
 };
 
 template <class TBoard>
-std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
+std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound, std::int32_t* above)
 {
     // The plain search's node keeps the running minimum of its replies, taken
     // in the fixed order, and returns it as soon as it falls to the bound. So
@@ -319,8 +323,11 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound)
             Board.Make(replies[i], -1);
             const std::int32_t v = TestReply(depth - 1, bound, count);
             Board.Unmake(replies[i], -1);
-            if (m_stopped || v <= bound)
+            if (m_stopped || v <= bound) {
+                if (above != nullptr)
+                    *above = low;
                 return v;
+            }
             low = std::min(low, v);
         }
     }

@@ -104,8 +104,26 @@ void TSearchAhead::Begin(const TReversi& engine, int depth, std::uint64_t evalua
 bool TSearchAhead::Answers(const TSlot& slot, std::int32_t bound)
 {
     // A value above its bound is the exact minimum of the replies: no reply
-    // reached the bound, and none reaches any bound below that minimum.
-    return slot.State == TSlot::Done && (slot.Bound == bound || (slot.Value > slot.Bound && slot.Value > bound));
+    // reaches any bound at or below it. One at or below its bound came from
+    // the first reply that reached that bound; with a higher bound below what
+    // the replies before it showed, that reply is again the first, and the
+    // value lies below the higher bound too.
+    if (slot.State != TSlot::Done)
+        return false;
+    if (slot.Bound == bound)
+        return true;
+    if (slot.Value > slot.Bound)
+        return slot.Value >= bound;
+    return slot.Bound < bound && slot.Above > bound;
+}
+
+std::int32_t TSearchAhead::Answer(const TSlot& slot, std::int32_t bound)
+{
+    // As RootChildValue with `bound` gives it: the value where it lies at or
+    // above the bound, bound - 1 where it lies below.
+    if (slot.Bound == bound || slot.Value >= bound)
+        return slot.Value;
+    return bound - 1;
 }
 
 std::int32_t TSearchAhead::AheadBound() const
@@ -382,7 +400,8 @@ void TSearchAhead::Run(TWorker& worker)
         search.Nodes = 0;
         search.Board.Load(m_root);
         search.Board.Make(move, +1);
-        const std::int32_t value = !reply || phase == Whole ? search.RootChildValue(m_depth, bound)
+        std::int32_t above = TExactSearch<TRowBoard>::Unbounded;
+        const std::int32_t value = !reply || phase == Whole ? search.RootChildValue(m_depth, bound, &above)
                                    : phase == Testing       ? search.ReplyTest(m_depth, answer, bound)
                                                             : search.ReplyValue(m_depth, answer, bound);
         const bool stopped = search.Stopped();
@@ -390,15 +409,15 @@ void TSearchAhead::Run(TWorker& worker)
         hold.lock();
         m_nodes += search.Nodes;
         if (!reply)
-            RootDone(index, stopped, bound, value);
+            RootDone(index, stopped, bound, value, above);
         else if (m_phase == phase && worker.Serial == m_serial)
-            ReplyDone(index, stopped, bound, value);
+            ReplyDone(index, stopped, bound, value, above);
         worker.Job = -1;
         m_done.notify_all();
     }
 }
 
-void TSearchAhead::RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value)
+void TSearchAhead::RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value, std::int32_t above)
 {
     TSlot& slot = m_slots[k];
     // The split may have found the value meanwhile: what the loop asks for
@@ -408,13 +427,13 @@ void TSearchAhead::RootDone(int k, bool stopped, std::int32_t bound, std::int32_
             slot.State = TSlot::Free;
         return;
     }
-    const TSlot found{TSlot::Done, bound, value};
+    const TSlot found{TSlot::Done, bound, value, above};
     if (slot.State == TSlot::Done && Answers(slot, m_bound) && !Answers(found, m_bound))
         return;
     slot = found;
 }
 
-void TSearchAhead::ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value)
+void TSearchAhead::ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value, std::int32_t above)
 {
     TReplySlot& slot = m_replySlots[i];
     if (stopped) {
@@ -425,7 +444,7 @@ void TSearchAhead::ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_
     slot.Beta = beta;
     slot.Value = value;
     if (m_phase == Whole)
-        EndSplit(value);
+        EndSplit(value, above);
     else if (m_phase == Testing)
         TestDone(i, value);
     else
@@ -462,7 +481,10 @@ void TSearchAhead::TestDone(int i, std::int32_t value)
         if (m_replySlots[j].State != TSlot::Done)
             return;
     if (m_failing < m_replyCount) {
-        EndSplit(m_replySlots[m_failing].Value);
+        std::int32_t above = TExactSearch<TRowBoard>::Unbounded;
+        for (int j = 0; j < m_failing; ++j)
+            above = std::min(above, m_replySlots[j].Value);
+        EndSplit(m_replySlots[m_failing].Value, above);
         return;
     }
     // Every reply stays above the bound: the move's value is their exact
@@ -496,7 +518,7 @@ void TSearchAhead::LeastDone(int i, std::int32_t beta, std::int32_t value)
     // every reply reached the cap, the minimum lies above it: again with a
     // higher one.
     if (m_least < TExactSearch<TRowBoard>::Unbounded) {
-        EndSplit(m_least);
+        EndSplit(m_least, TExactSearch<TRowBoard>::Unbounded);
         return;
     }
     m_capStep *= 2;
@@ -521,12 +543,13 @@ void TSearchAhead::StartSplit(int k, std::int32_t bound)
     std::fill(m_replySlots.begin(), m_replySlots.end(), TReplySlot{});
 }
 
-void TSearchAhead::EndSplit(std::int32_t value)
+void TSearchAhead::EndSplit(std::int32_t value, std::int32_t above)
 {
     TSlot& slot = m_slots[m_splitMove];
     slot.State = TSlot::Done;
     slot.Bound = m_splitBound;
     slot.Value = value;
+    slot.Above = above;
     CancelReplies(0);
     m_phase = NoSplit;
     m_work.notify_all();
@@ -571,7 +594,7 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
     m_next = k + 1;
     // Whatever still searches this move has no more use.
     CancelStale();
-    return m_slots[k].Value;
+    return Answer(m_slots[k], bound);
 }
 
 std::uint64_t TSearchAhead::End()

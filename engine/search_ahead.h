@@ -95,11 +95,13 @@ public:
 private:
     struct TWorker;
     // What is known of one root move: nothing, being searched with Bound,
-    // or its Value with Bound.
+    // or its Value with Bound, and where the value lies at or below Bound,
+    // the least value the replies before the one that reached it showed.
     struct TSlot {
         enum TState { Free, Running, Done } State = Free;
         std::int32_t Bound = 0;
         std::int32_t Value = 0;
+        std::int32_t Above = 0;
     };
 
     // One reply to the move the loop waits for: nothing, being searched
@@ -119,7 +121,10 @@ private:
         Whole,    // no reply: one worker searches the move
     };
 
+    // Whether what a slot holds gives the move's value with `bound`, and
+    // that value.
     static bool Answers(const TSlot& slot, std::int32_t bound);
+    static std::int32_t Answer(const TSlot& slot, std::int32_t bound);
     void Run(TWorker& worker);
     void Help(TWorker& worker, TWorker& owner);
     // A worker's search stopped, with the split point it may have open.
@@ -148,10 +153,10 @@ private:
     void CancelAhead();
     void CancelReplies(int from);
     void StartSplit(int k, std::int32_t bound);
-    void EndSplit(std::int32_t value);
+    void EndSplit(std::int32_t value, std::int32_t above);
     // Where a job ends, under the lock.
-    void RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value);
-    void ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value);
+    void RootDone(int k, bool stopped, std::int32_t bound, std::int32_t value, std::int32_t above);
+    void ReplyDone(int i, bool stopped, std::int32_t beta, std::int32_t value, std::int32_t above);
     void TestDone(int i, std::int32_t value);
     void LeastDone(int i, std::int32_t beta, std::int32_t value);
 
