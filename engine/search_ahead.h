@@ -7,11 +7,13 @@
 // moves k, k + 1, ... with the bound of the loop's latest request, each on a
 // board of its own, all sharing the table. When the loop asks for a move with
 // the bound its value was found for, the value is taken as it is; where the
-// bound has risen since, only a value above the new bound still holds (no
-// reply reached either bound: it is the exact minimum of the replies), and
-// any other is searched again with the new one. So the values, and the move
-// chosen, are the same with any number of threads and whatever their timing;
-// only the nodes searched vary.
+// bound has risen since, a value at or above the new bound still holds (no
+// reply reached the old one: it is the exact minimum of the replies), and so
+// does one cut off by a reply that is again the first to reach the new bound
+// (the replies before it showed values above it, as when it is the first):
+// the move lies below the new bound. Any other is searched again with the
+// new one. So the values, and the move chosen, are the same with any number
+// of threads and whatever their timing; only the nodes searched vary.
 //
 // With eight workers or more, the move the loop waits for is searched by
 // every worker that has nothing better to do (with fewer, only the first root
