@@ -16,15 +16,18 @@
 // every x86-64 processor and still counts with one instruction where it can.
 // A build told to assume the instruction anyway (-mpopcnt, -march=native)
 // needs no clones and gets none; other compilers and processors build the
-// search once, as they are told.
+// search once, as they are told. TRowBoard::Make, which the node calls out of
+// line, has clones of its own for the same reason: compiled once, it placed
+// the piece and updated the sums with the plain processor's instructions.
 //
 // REVERSI_INLINE (always inlined). A function inlined into a clone is compiled
 // with that clone's instructions; one left out of line is compiled once, for
 // the plain processor, and counts pieces by the slow library call in every
 // clone. The leaf scoring called from the node (TBitBoard::BestLeaf and its
-// loop, TRowBoard's moves, scores and captures) and the node's own steps
-// (exact_search_node.h) must therefore always be inlined, whatever the
-// compiler's own judgement of their size.
+// loop, TRowBoard's moves, scores and captures and the 3 x 3 windows they
+// read and change) and the node's own steps (exact_search_node.h) must
+// therefore always be inlined, whatever the compiler's own judgement of their
+// size.
 //
 // One file per board's search. The compiler limits how much a file may grow
 // by inlining, and a function not marked always-inline is left out of line

@@ -125,7 +125,7 @@ public:
     REVERSI_INLINE std::int32_t ScoreMove(TMove cell, int mover) const;
     REVERSI_INLINE bool ScoreIfLegal(TMove cell, int mover, std::int32_t& score) const;
     REVERSI_INLINE void MakeFlips(TMove cell, TFlips flips, int mover);
-    void Make(TMove cell, int mover) { MakeFlips(cell, MoveFlips(cell, mover), mover); }
+    REVERSI_HOT void Make(TMove cell, int mover) { MakeFlips(cell, MoveFlips(cell, mover), mover); }
     REVERSI_INLINE void Unmake(TMove cell, int mover);
     // The key Hash(-mover) will give once mover's move with these captures
     // is made, worked out without making it: the search looks up the table's
@@ -157,7 +157,7 @@ private:
     }
     // The pieces of x in the 3 x 3 window around the cell, bit j for the
     // direction j.
-    unsigned Window(const TRows& x, TMove cell) const
+    REVERSI_INLINE unsigned Window(const TRows& x, TMove cell) const
     {
         const int r = m_places[cell].Row;
         const int shift = m_places[cell].Column - 1;
@@ -165,7 +165,7 @@ private:
     }
     // The pieces of x two cells away from a cell off the edges in each
     // direction, bit j for the direction j as in Window.
-    unsigned FarWindow(const TRows& x, TMove cell) const
+    REVERSI_INLINE unsigned FarWindow(const TRows& x, TMove cell) const
     {
         const int r = m_places[cell].Row;
         const int shift = m_places[cell].Column - 2;
@@ -198,7 +198,7 @@ private:
 
     // The cells around p whose count of empty neighbours just went to or from
     // one, bit j for the direction j, change their place in m_oneEmpty.
-    void ToggleOneEmpty(TMove p, unsigned changed)
+    REVERSI_INLINE void ToggleOneEmpty(TMove p, unsigned changed)
     {
         const TPlace place = m_places[p];
         changed &= place.InteriorAround;
