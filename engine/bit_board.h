@@ -24,6 +24,8 @@ public:
     static constexpr int TableDepth = 4;
     // Off: every node at OrderDepth sorts its moves (see TMailboxBoard).
     static constexpr bool FirstChildUnsorted = false;
+    // Off: on 8 x 8 closing in on the guess takes fewer nodes.
+    static constexpr bool WholeFirstRootMove = false;
     static constexpr bool SolvesLastCell = true;
     static constexpr bool KeysAhead = false;
 

@@ -36,6 +36,8 @@
 //                             sort their moves and that use the table
 //   FirstChildUnsorted        whether a node at OrderDepth that is its
 //                             parent's first move leaves its moves unsorted
+//   WholeFirstRootMove        whether the first root move's value is searched
+//                             with the whole window instead of closed in on
 //   SolvesLastCell            whether LastCellValue plays out the last cell
 //   Empties()                 the number of empty cells
 //   Hash(mover)               a key of the position with mover to move: of
@@ -335,9 +337,13 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound,
     if (count == 0)
         return -Search(false, depth, -Infinity, Infinity, -1, 0);
     // 3. No reply reaches the bound: the exact minimum, at or above the
-    //    lowest of what the replies showed.
-    if (low == Infinity)
+    //    lowest of what the replies showed. The first root move has no
+    //    bound and no such least value.
+    if (low == Infinity) {
         low = bound + 1;
+        if constexpr (TBoard::WholeFirstRootMove)
+            return -Search(false, depth, -Infinity, -(low - 1), -1, 0);
+    }
     return -Aspired(false, depth, -(low - 1), -1, 0);
 }
 

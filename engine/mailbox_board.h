@@ -25,6 +25,11 @@ public:
     // its moves as generated: such a node is seldom cut, and then searches
     // every move whatever their order, so sorting them would mostly be lost.
     static constexpr bool FirstChildUnsorted = true;
+    // Whether the first root move's exact value comes from one search with
+    // the whole window rather than from null windows closing in on a guess
+    // two plies shallower: on the larger boards that guess is often far off,
+    // and the whole window takes a few fewer nodes there (on 8 x 8 more).
+    static constexpr bool WholeFirstRootMove = true;
     static constexpr bool SolvesLastCell = false;
     std::int32_t LastCellValue(int, bool) const { return 0; }
     // Whether KeyAfter tells a move's key before it is made (TRowBoard).
