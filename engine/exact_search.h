@@ -113,8 +113,9 @@ public:
         m_splitting = false;
         m_countdown = HookInterval;
         m_stopped = false;
-        for (auto& killers : m_killers)
-            killers[0] = killers[1] = -1;
+        for (auto& depth : m_killers)
+            for (auto& killers : depth)
+                killers[0] = killers[1] = -1;
         m_leafRefutations[0] = m_leafRefutations[1] = -1;
         m_cells = cells;
         const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
@@ -198,8 +199,12 @@ private:
     // Fewer empty cells than this: no table and no sorting in the endgame.
     static constexpr int EndgameTableEmpties = 5;
     static constexpr int HookInterval = 512;
-    // The depths below a node that keep the last move that refuted a node.
+    // The depths below a node that keep the last two moves that refuted a
+    // node.
     static constexpr int KillerDepths = 10;
+    // The fewest plies below a null-window node at which a second killer is
+    // tried before its moves are generated.
+    static constexpr int SecondMoveDepth = 3;
     static constexpr std::uint64_t PassedKey = 0x2545F4914F6CDD1Dull;
 
     // Counts a node; every HookInterval nodes lets the owner process messages
@@ -246,7 +251,7 @@ private:
         std::uint64_t Key = 0;
     };
     REVERSI_INLINE bool Enter(TNode& node, std::int32_t& value);
-    REVERSI_INLINE std::int32_t TryRemembered(const TNode& node, TMove move);
+    REVERSI_INLINE std::int32_t TryRemembered(const TNode& node, TMove move, bool firstChild);
     REVERSI_INLINE bool Remembered(const TNode& node, int& first, std::int32_t& value);
     // A shallower search picks the first move of an open-window node deep enough
     // above the leaves, where the table remembers none.
@@ -255,7 +260,9 @@ private:
         return node.Depth >= ShallowSearchDepth && node.Beta - node.Alpha > 1 && !node.ToTheEnd;
     }
     REVERSI_INLINE int FirstMove(const TNode& node, int remembered);
-    REVERSI_INLINE int PutFirst(const TNode& node, TMove* moves, int count, int first) const;
+    int TrySecond(const TNode& node, int first, std::int32_t& best, int& bestMove);
+    static void PutTwoFirst(TMove* moves, int count, int first, int second);
+    REVERSI_INLINE int PutFirst(const TNode& node, TMove* moves, int count, int first, int second) const;
     REVERSI_INLINE std::int32_t SearchMoves(const TNode& node, TMove* moves, int count, int sortFrom, int from,
                                             std::int32_t best, int& bestMove);
     REVERSI_INLINE void Remember(const TNode& node, std::int32_t best, int bestMove, int first);
@@ -287,9 +294,20 @@ private:
     // The move lists of the nodes on the current line, one after the other.
     std::vector<TMove> m_moves;
     std::vector<std::int32_t> m_scores;
-    // Per depth and side to move (opponent, searching side), the last move
-    // that reached beta, or -1.
-    int m_killers[KillerDepths][2] = {};
+    // Per depth and side to move (opponent, searching side), the last two
+    // moves that reached beta, the later first, or -1.
+    int m_killers[KillerDepths][2][2] = {};
+    // Keeps the move that reached beta at this depth for this side.
+    void Killed(int depth, int mover, int move)
+    {
+        if (depth >= KillerDepths)
+            return;
+        int* killers = m_killers[depth][mover > 0];
+        if (killers[0] != move) {
+            killers[1] = killers[0];
+            killers[0] = move;
+        }
+    }
     // Per side to move, the last move that reached beta among a node's
     // leaves: it often does again in the next node's, which then scores one
     // leaf instead of many.

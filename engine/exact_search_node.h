@@ -46,6 +46,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     int bestMove = -1;
     std::int32_t best = -Infinity;
     int from = 0;  // the first move of the list still to search
+    int second = -1;
     if (node.Depth > 1) {
         if (Remembered(node, first, value))
             return value;
@@ -54,7 +55,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         if (first < 0 && !ShallowSearchDue(node))
             first = FirstMove(node, first);
         if (first >= 0 && Board.Legal(first, mover)) {
-            best = TryRemembered(node, static_cast<TMove>(first));
+            best = TryRemembered(node, static_cast<TMove>(first), true);
             if (m_stopped)
                 return 0;
             bestMove = first;
@@ -63,6 +64,20 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
                 return best;
             }
             from = 1;
+            // In a null window, where the node's value only has to be shown
+            // above or below it, a second move that refuted a neighbour
+            // before the node's moves are generated and sorted.
+            if (node.Beta - node.Alpha == 1 && node.Depth >= SecondMoveDepth && node.Depth < KillerDepths) {
+                second = TrySecond(node, first, best, bestMove);
+                if (m_stopped)
+                    return 0;
+                if (best >= beta) {
+                    Remember(node, best, bestMove, first);
+                    return best;
+                }
+                if (second >= 0)
+                    from = 2;
+            }
         }
         count = Board.GenerateMoves(mover, moves);
     }
@@ -76,7 +91,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     first = FirstMove(node, first);
     // 8. That move first, the others sorted only when it does not reach beta;
     //    each searched with a narrow window first.
-    best = SearchMoves(node, moves, count, PutFirst(node, moves, count, first), from, best, bestMove);
+    best = SearchMoves(node, moves, count, PutFirst(node, moves, count, first, second), from, best, bestMove);
     if (m_stopped)
         return 0;
     // 9. The result for this depth, and the best move, for the next visit.
@@ -121,17 +136,17 @@ REVERSI_INLINE bool TExactSearch<TBoard>::Enter(TNode& node, std::int32_t& value
 // against this depth and side when it reaches beta. Its value; 0 once the
 // search is stopped.
 template <class TBoard>
-REVERSI_INLINE std::int32_t TExactSearch<TBoard>::TryRemembered(const TNode& node, TMove move)
+REVERSI_INLINE std::int32_t TExactSearch<TBoard>::TryRemembered(const TNode& node, TMove move, bool firstChild)
 {
     Board.Make(move, node.Mover);
-    m_firstChild = true;
+    m_firstChild = firstChild;
     // The node's own list is not generated yet: the child's list starts past
     // the room the node's list may take.
     const std::int32_t v =
         -Search(false, node.Depth, -node.Beta, -node.Alpha, -node.Mover, node.Top + static_cast<std::size_t>(m_cells));
     Board.Unmake(move, node.Mover);
-    if (!m_stopped && v >= node.Beta && node.Depth < KillerDepths)
-        m_killers[node.Depth][node.Mover > 0] = move;
+    if (!m_stopped && v >= node.Beta)
+        Killed(node.Depth, node.Mover, move);
     return v;
 }
 
@@ -176,19 +191,68 @@ REVERSI_INLINE int TExactSearch<TBoard>::FirstMove(const TNode& node, int rememb
             first = entry->Move;
     }
     if (first < 0 && node.Depth < KillerDepths)
-        first = m_killers[node.Depth][node.Mover > 0];
+        first = m_killers[node.Depth][node.Mover > 0][0];
     return first;
 }
 
-// Moves `first` to the front of the list, keeping the others in their order.
-// Returns where sorting starts: after that move, at the front without one, and
+// The killer after `first` searched in a null-window node before its moves
+// are generated, where legal: raises best and bestMove with its value. The
+// move searched, or -1 for none. Not inlined: rarely called, and in the
+// node's own code it made the compiler inline less of the rest.
+template <class TBoard>
+__attribute__((noinline)) int TExactSearch<TBoard>::TrySecond(const TNode& node, int first, std::int32_t& best,
+                                                              int& bestMove)
+{
+    const int* killers = m_killers[node.Depth][node.Mover > 0];
+    const int second = killers[0] != first ? killers[0] : killers[1];
+    if (second < 0 || !Board.Legal(second, node.Mover))
+        return -1;
+    const std::int32_t v = TryRemembered(node, static_cast<TMove>(second), false);
+    if (v > best) {
+        best = v;
+        bestMove = second;
+    }
+    return second;
+}
+
+// Moves `first` and then `second` to the front of the list, keeping the
+// others in their order.
+template <class TBoard>
+__attribute__((noinline)) void TExactSearch<TBoard>::PutTwoFirst(TMove* moves, int count, int first, int second)
+{
+    for (int j = 0; j < count; ++j) {
+        if (moves[j] == second) {
+            for (; j > 0; --j)
+                moves[j] = moves[j - 1];
+            moves[0] = static_cast<TMove>(second);
+            break;
+        }
+    }
+    for (int j = 1; j < count; ++j) {
+        if (moves[j] == first) {
+            for (; j > 0; --j)
+                moves[j] = moves[j - 1];
+            moves[0] = static_cast<TMove>(first);
+            break;
+        }
+    }
+}
+
+// Moves `first` to the front of the list, keeping the others in their order,
+// and `second` after it where both were searched before the list was made.
+// Returns where sorting starts: after those moves, at the front without one, and
 // nowhere (count) where the node does not sort: near the leaves, near the end
 // of the game, and where the board leaves a parent's first move unsorted.
 template <class TBoard>
-REVERSI_INLINE int TExactSearch<TBoard>::PutFirst(const TNode& node, TMove* moves, int count, int first) const
+REVERSI_INLINE int TExactSearch<TBoard>::PutFirst(const TNode& node, TMove* moves, int count, int first,
+                                                  int second) const
 {
     const bool sort = !node.ShallowEnd && node.Depth >= TBoard::OrderDepth &&
                       !(TBoard::FirstChildUnsorted && node.FirstChild && node.Depth == TBoard::OrderDepth);
+    if (second >= 0) {
+        PutTwoFirst(moves, count, first, second);
+        return sort ? 2 : count;
+    }
     if (first >= 0) {
         for (int j = 0; j < count; ++j) {
             if (moves[j] == first) {
@@ -250,8 +314,7 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node,
             if (v > alpha) {
                 alpha = v;
                 if (alpha >= beta) {
-                    if (depth < KillerDepths)
-                        m_killers[depth][mover > 0] = moves[i];
+                    Killed(depth, mover, moves[i]);
                     break;
                 }
             }
@@ -353,8 +416,7 @@ std::int32_t TExactSearch<TBoard>::Split(const TNode& node, const TMove* moves, 
     const bool cancelled = m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
     if (best >= node.Beta && !cancelled) {
         m_stopped = false;
-        if (node.Depth < KillerDepths)
-            m_killers[node.Depth][node.Mover > 0] = static_cast<TMove>(bestMove);
+        Killed(node.Depth, node.Mover, bestMove);
     } else if (m_stopped || cancelled) {
         m_stopped = true;
         return 0;
