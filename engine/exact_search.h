@@ -7,20 +7,19 @@
 // minimum of its replies in the fixed order and returns it as soon as it falls
 // to the root's best so far. Its value is therefore the exact value of the
 // first reply, in that order, whose value reaches the root's best, or else the
-// exact minimum of all replies. The root loop only asks whether that value
-// lies above its best, on it (a tie, which draws a random number) or below
-// it, and records one below as best - 1 (search.cpp). RootChildValue gives
-// the same: the exact minimum where every reply stays above the bound, the
-// bound where the first reply that reaches it is worth exactly that, and
-// bound - 1 where it is worth less, which two null windows on that reply
-// show. Every value it needs below comes from a correct search of the same
-// tree: alpha-beta
-// with both bounds, principal variation search, a table of the positions
-// already searched, shallower searches to find a first move and a first
-// guess that null windows close in on, and sorting by the evaluation after
-// the move (by the fewest replies in the endgame). The tree is the plain
-// search's exactly: a leaf at depth 1 is Evaluate even when the game is over,
-// a pass uses one ply, and two passes in a row score the piece difference.
+// exact minimum of all replies. The root loop only asks whether that value lies
+// above its best, on it (a tie, which draws a random number) or below it, and
+// records one below as best - 1 (search.cpp). RootChildValue gives the same:
+// the exact minimum where every reply stays above the bound, the bound where
+// the first reply that reaches it is worth exactly that, and bound - 1 where it
+// is worth less, which two null windows on that reply show. Every value it
+// needs below comes from a correct search of the same tree: alpha-beta with
+// both bounds, principal variation search, a table of the positions already
+// searched, shallower searches to find a first move and a first guess that null
+// windows close in on, and sorting by the evaluation after the move (by the
+// fewest replies in the endgame). The tree is the plain search's exactly: a
+// leaf at depth 1 is Evaluate even when the game is over, a pass uses one ply,
+// and two passes in a row score the piece difference.
 //
 // Values are negamax values: from the point of view of the side to move.
 // mover is +1 where the searching side moves (a max node), -1 where its
