@@ -220,22 +220,20 @@ __attribute__((noinline)) int TExactSearch<TBoard>::TrySecond(const TNode& node,
 template <class TBoard>
 __attribute__((noinline)) void TExactSearch<TBoard>::PutTwoFirst(TMove* moves, int count, int first, int second)
 {
-    for (int j = 0; j < count; ++j) {
-        if (moves[j] == second) {
-            for (; j > 0; --j)
-                moves[j] = moves[j - 1];
-            moves[0] = static_cast<TMove>(second);
-            break;
+    // Each move found from `from` on is shifted to the front past the ones
+    // before it.
+    const auto toFront = [moves, count](int from, int move) {
+        for (int j = from; j < count; ++j) {
+            if (moves[j] == move) {
+                for (; j > 0; --j)
+                    moves[j] = moves[j - 1];
+                moves[0] = static_cast<TMove>(move);
+                return;
+            }
         }
-    }
-    for (int j = 1; j < count; ++j) {
-        if (moves[j] == first) {
-            for (; j > 0; --j)
-                moves[j] = moves[j - 1];
-            moves[0] = static_cast<TMove>(first);
-            break;
-        }
-    }
+    };
+    toFront(0, second);
+    toFront(1, first);
 }
 
 // Moves `first` to the front of the list, keeping the others in their order,
