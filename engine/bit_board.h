@@ -28,6 +28,15 @@ public:
     static constexpr bool WholeFirstRootMove = false;
     static constexpr bool SolvesLastCell = true;
     static constexpr bool KeysAhead = false;
+    // From this many plies below a node its sort also counts the opponent's
+    // replies after each move, each reply weighing as much as ReplyWeight
+    // interior pieces: a move that refutes the node leaves the opponent a
+    // node that searches every reply, so among moves that evaluate alike the
+    // one with fewer replies is both likelier to refute and cheaper when it
+    // does. Counting them from three plies on saved a few more nodes but no
+    // time.
+    static constexpr int RepliesOrderDepth = 4;
+    static constexpr std::int32_t ReplyWeight = 4;
 
     void Shape(int) {}
     void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,

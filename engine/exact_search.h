@@ -16,10 +16,11 @@
 // needs below comes from a correct search of the same tree: alpha-beta with
 // both bounds, principal variation search, a table of the positions already
 // searched, shallower searches to find a first move and a first guess that null
-// windows close in on, and sorting by the evaluation after the move (by the
-// fewest replies in the endgame). The tree is the plain search's exactly: a
-// leaf at depth 1 is Evaluate even when the game is over, a pass uses one ply,
-// and two passes in a row score the piece difference.
+// windows close in on, and sorting by the evaluation after the move, less the
+// opponent's replies further from the leaves (by the fewest replies in the
+// endgame). The tree is the plain search's exactly: a leaf at depth 1 is
+// Evaluate even when the game is over, a pass uses one ply, and two passes in
+// a row score the piece difference.
 //
 // Values are negamax values: from the point of view of the side to move.
 // mover is +1 where the searching side moves (a max node), -1 where its
@@ -35,6 +36,9 @@
 //                             sort their moves and that use the table
 //   FirstChildUnsorted        whether a node at OrderDepth that is its
 //                             parent's first move leaves its moves unsorted
+//   RepliesOrderDepth, ReplyWeight  the shallowest nodes whose sort takes off
+//                             the opponent's replies after the move, and
+//                             what one reply weighs against the evaluation
 //   WholeFirstRootMove        whether the first root move's value is searched
 //                             with the whole window instead of closed in on
 //   SolvesLastCell            whether LastCellValue plays out the last cell
@@ -275,7 +279,7 @@ private:
                        std::int32_t best, int& bestMove);
     std::int32_t SplitChild(const TSplitPoint<TBoard>& split, int index, std::int32_t alpha, std::size_t top);
     REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count, int mover,
-                           bool endgame);
+                           bool endgame, bool replies);
 
     TTranspositionTable& m_table;
     std::uint64_t m_evaluationKey = 0;

@@ -281,7 +281,8 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node,
     std::int32_t alpha = std::max(node.Alpha, best);
     for (int i = from; i < count; ++i) {
         if (i == sortFrom)
-            Order(moves + i, &m_flips[node.Top + i], &m_scores[node.Top], count - i, mover, node.ToTheEnd);
+            Order(moves + i, &m_flips[node.Top + i], &m_scores[node.Top], count - i, mover, node.ToTheEnd,
+                  depth >= TBoard::RepliesOrderDepth);
         if (SplitDue(node, count, sortFrom, i))
             return Split(node, moves, count, sortFrom, i, alpha, best, bestMove);
         // The table's entry of the next move's position on its way into the
@@ -337,17 +338,23 @@ REVERSI_INLINE void TExactSearch<TBoard>::Remember(const TNode& node, std::int32
 
 template <class TBoard>
 void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count,
-                                 int mover, bool endgame)
+                                 int mover, bool endgame, bool replies)
 {
     // By the position after the move: fewest replies in the endgame, else
-    // the evaluation. Ties keep the order they came in. Each move keeps the
-    // pieces it captures for its making.
+    // the evaluation, less the weighted replies where `replies` is set. Ties
+    // keep the order they came in. Each move keeps the pieces it captures for
+    // its making.
     for (int i = 0; i < count; ++i) {
         const TMove m = moves[i];
         typename TBoard::TFlips f;
         std::int32_t s;
         if (!endgame) {
             f = Board.ScoredFlips(m, mover, s);
+            if (replies) {
+                Board.MakeFlips(m, f, mover);
+                s -= TBoard::ReplyWeight * Board.Mobility(-mover);
+                Board.Unmake(m, mover);
+            }
         } else {
             f = Board.MoveFlips(m, mover);
             Board.MakeFlips(m, f, mover);
