@@ -7,12 +7,16 @@
 // minimum of its replies in the fixed order and returns it as soon as it falls
 // to the root's best so far. Its value is therefore the exact value of the
 // first reply, in that order, whose value reaches the root's best, or else the
-// exact minimum of all replies. The root loop only asks whether that value lies
-// above its best, on it (a tie, which draws a random number) or below it, and
-// records one below as best - 1 (search.cpp). RootChildValue gives the same:
+// exact minimum of all replies. The root loop only asks whether that value,
+// less the move's corner penalty, lies above its best, on it (a tie, which
+// draws a random number) or below it, and records one below as best - 1
+// (search.cpp). RootChildValue gives the same:
 // the exact minimum where every reply stays above the bound, the bound where
 // the first reply that reaches it is worth exactly that, and bound - 1 where it
-// is worth less, which two null windows on that reply show. Every value it
+// is worth less, which two null windows on that reply show. A move next to an
+// empty corner needs less: it loses unless its exact value is a whole penalty
+// above the best, which the same tests against the best (one window each)
+// and at most one null window on its node show (PenalizedBound). Every value it
 // needs below comes from a correct search of the same tree: alpha-beta with
 // both bounds, principal variation search, a table of the positions already
 // searched, shallower searches to find a first move and a first guess that null
@@ -153,13 +157,15 @@ public:
     // RootChildValue tests it against the bound: above the bound, a value at
     // or below its exact value; else the bound where that is its exact value,
     // or bound - 1 where it is lower.
-    std::int32_t ReplyTest(int depth, TMove reply, std::int32_t bound)
+    // Where `anyReply` is set (a penalized move), a value at or below the
+    // bound is all that is shown.
+    std::int32_t ReplyTest(int depth, TMove reply, std::int32_t bound, bool anyReply = false)
     {
         assert(depth >= 2 && !m_moves.empty());
         if (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed))
             m_stopped = true;
         Board.Make(reply, -1);
-        const std::int32_t v = TestReply(depth - 1, bound, 0);
+        const std::int32_t v = TestReply(depth - 1, bound, 0, anyReply);
         Board.Unmake(reply, -1);
         return v;
     }
@@ -171,7 +177,25 @@ public:
     // (Unbounded where that was the first): with a higher bound still below
     // it, that reply is again the first to reach the bound, and the value
     // lies below that bound too.
-    std::int32_t RootChildValue(int depth, std::int32_t bound, std::int32_t* above = nullptr);
+    // Where the root move has a corner penalty > 0 and a bound, the bound is
+    // PenalizedBound's: any reply that reaches it settles the move, which is
+    // then worth some value at or below the bound, and `above` gets
+    // Unbounded (a higher bound is reached too).
+    std::int32_t RootChildValue(int depth, std::int32_t bound, std::int32_t* above = nullptr, std::int32_t penalty = 0);
+
+    // The bound a root move's child is asked with where the move has the
+    // corner penalty `penalty` (0 for none) and the root's best so far is
+    // `bound`. After its penalty the move beats or ties the best only where
+    // its child's exact value x reaches bound + penalty, and the root loop
+    // records it as a loss otherwise, whatever the value the plain search
+    // returned: a value at or below the bound is below it after any penalty.
+    // So only x > bound + penalty - 1 needs x exact; below, any reply that
+    // reaches that bound shows the loss, in any order. The first root move
+    // has no bound and keeps none.
+    static std::int32_t PenalizedBound(std::int32_t bound, std::int32_t penalty)
+    {
+        return bound > NoBound && penalty > 0 ? bound + penalty - 1 : bound;
+    }
 
     // The threads that may search the later moves of this search's nodes,
     // and its own split point (split_point.h); none by default, and then
@@ -231,7 +255,7 @@ private:
 
     std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
     // ReplyTest's value for the reply made on the board, `depth` plies.
-    std::int32_t TestReply(int depth, std::int32_t bound, std::size_t top);
+    std::int32_t TestReply(int depth, std::int32_t bound, std::size_t top, bool anyReply = false);
 
     // A node of the search: alpha-beta on both bounds, the value from the
     // point of view of mover. Its steps follow, each always inlined into it.
@@ -326,7 +350,8 @@ private:
 };
 
 template <class TBoard>
-std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound, std::int32_t* above)
+std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound, std::int32_t* above,
+                                                  std::int32_t penalty)
 {
     // The plain search's node keeps the running minimum of its replies, taken
     // in the fixed order, and returns it as soon as it falls to the bound. So
@@ -335,6 +360,18 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound,
     assert(depth >= 2 && !m_moves.empty());
     if ((m_stop != nullptr && *m_stop) || (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)))
         m_stopped = true;
+    // A penalized move is asked with PenalizedBound's bound, a penalty above
+    // the root's best: it loses where any reply reaches that. Its replies are
+    // first tested against the best itself, as any other move's are (in the
+    // fixed order, where the tests so far found the refutation soonest, and
+    // against the bound the table's entries of the other root moves hold),
+    // but a reply that reaches it settles the move, with no second window;
+    // only where every reply stays above the best is the node tested with
+    // the higher bound. Tested with that bound at once, a reply worth a
+    // little above the best had to be shown at or below it, all of its
+    // moves searched, where showing it above the best took one.
+    const bool penalized = penalty > 0 && bound > NoBound;
+    const std::int32_t test = penalized ? bound - penalty + 1 : bound;
     TMove* replies = &m_moves[0];
     const int count = Board.GenerateMovesInOrder(-1, replies);
     // 1. The first reply in the fixed order that reaches the bound, and
@@ -344,11 +381,11 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound,
     if (bound > NoBound) {
         for (int i = 0; i < count; ++i) {
             Board.Make(replies[i], -1);
-            const std::int32_t v = TestReply(depth - 1, bound, count);
+            const std::int32_t v = TestReply(depth - 1, test, count, penalized);
             Board.Unmake(replies[i], -1);
-            if (m_stopped || v <= bound) {
+            if (m_stopped || v <= test) {
                 if (above != nullptr)
-                    *above = low;
+                    *above = penalized ? Infinity : low;
                 return v;
             }
             low = std::min(low, v);
@@ -357,6 +394,18 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound,
     // 2. No reply: the searching side moves again, whatever the value.
     if (count == 0)
         return -Search(false, depth, -Infinity, Infinity, -1, 0);
+    // A penalized move whose replies all stay above the best: whether they
+    // stay above its bound too, which one null window on the whole node
+    // shows; at or below it the move loses.
+    if (penalized && low <= bound) {
+        const std::int32_t v = -Search(false, depth, -(bound + 1), -bound, -1, 0);
+        if (m_stopped || v <= bound) {
+            if (above != nullptr)
+                *above = Infinity;
+            return v;
+        }
+        low = std::max(low, v);
+    }
     // 3. No reply reaches the bound: the exact minimum, at or above the
     //    lowest of what the replies showed. The first root move has no
     //    bound and no such least value.
@@ -369,13 +418,14 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound,
 }
 
 template <class TBoard>
-std::int32_t TExactSearch<TBoard>::TestReply(int depth, std::int32_t bound, std::size_t top)
+std::int32_t TExactSearch<TBoard>::TestReply(int depth, std::int32_t bound, std::size_t top, bool anyReply)
 {
     // A null window just above the bound tells whether the reply stays above
     // it; one that does not is then tested against the bound itself: a tie
-    // at the root, or a value below it.
+    // at the root, or a value below it, which a penalized move need not
+    // tell apart.
     const std::int32_t v = Search(false, depth, bound, bound + 1, +1, top);
-    if (m_stopped || v > bound)
+    if (m_stopped || v > bound || anyReply)
         return v;
     if (v < bound)
         return bound - 1;

@@ -93,16 +93,18 @@ void TFastSearch::BeginRoot(const TReversi& engine, int depth)
     m_aheadRunning = true;
 }
 
-std::int32_t TFastSearch::RootChildValue(const TFieldState& work, int depth, std::int32_t bound)
+std::int32_t TFastSearch::RootChildValue(const TFieldState& work, int depth, std::int32_t bound, std::int32_t penalty)
 {
+    // The moves searched ahead know their own penalties.
     if (m_aheadRunning)
         return m_ahead->Next(depth, bound);
+    const std::int32_t asked = TExactSearch<TRowBoard>::PenalizedBound(bound, penalty);
     if (m_useBits) {
         m_bits.Board.Load(work);
-        return m_bits.RootChildValue(depth, bound);
+        return m_bits.RootChildValue(depth, asked, nullptr, penalty);
     }
     m_cells.Board.Load(work);
-    return m_cells.RootChildValue(depth, bound);
+    return m_cells.RootChildValue(depth, asked, nullptr, penalty);
 }
 
 int TFastSearch::Threads() const

@@ -39,8 +39,12 @@ public:
 
     // MinValue(false, depth, bound) of the plain search for a root move made
     // on the working board, depth >= 2, where at or above the bound; below
-    // it, bound - 1.
-    std::int32_t RootChildValue(const TFieldState& work, int depth, std::int32_t bound);
+    // it, bound - 1. A move with a corner penalty P > 0 and a bound only
+    // needs to be shown below bound + P: the root loop records it as a loss
+    // then, whatever the plain search's value. So it is asked with the bound
+    // bound + P - 1, any reply that reaches it settles it, and the value is
+    // exact only where it lies above.
+    std::int32_t RootChildValue(const TFieldState& work, int depth, std::int32_t bound, std::int32_t penalty);
 
     // Ends the search: every other thread's work is over once it returns.
     void End();

@@ -147,8 +147,8 @@ public:
     // The last search
     // Its root moves at levels 2 and above and at the losing levels, in the
     // order searched, with the values they were compared by; at a thinking
-    // level a move cut off below the best before it has best - 1, less its
-    // corner penalty.
+    // level a move below the best before it, after its corner penalty, has
+    // best - 1.
     std::vector<TRootValue> RootValues;
     std::int32_t SearchDepth = 0;  // the plies its root moves looked ahead
     bool SearchEndgame = false;    // it searched to the end of the game
@@ -181,6 +181,7 @@ private:
     TRandom& m_random;
     std::vector<bool> m_listed;  // cells already in the move-ordering list
     std::unique_ptr<TFastSearch> m_fast;
-    bool m_fastChildren = false;  // the root's moves are valued by the fast search
-    std::string m_progress;       // the progress line
+    bool m_fastChildren = false;     // the root's moves are valued by the fast search
+    std::int32_t m_rootPenalty = 0;  // the corner penalty of the root move being valued
+    std::string m_progress;          // the progress line
 };

@@ -221,14 +221,26 @@ bool TReversi::FindThinkingMove(std::int32_t& Column, std::int32_t& Row, std::in
         const std::int32_t r = OrderRows[i];
         if (!TryMove(c, r, d, Side))
             continue;
+        // A move next to an empty corner loses its penalty P after its search
+        // (outside the endgame); P only ever lowers the value.
+        std::int32_t penalty = 0;
+        if (!endgame)
+            CornerPenalty(c, r, penalty);
+        m_rootPenalty = -penalty;
         std::int32_t v = MinValue(false, d, best);
-        // A move cut off below the best only loses: which value below it the
-        // node returned depends on the reply that cut it, and the fast search
-        // does not work it out. Both searches record it as best - 1.
+        m_rootPenalty = 0;
+        v += penalty;
+        // A move below the best after its penalty only loses: which value
+        // below it the move has depends on the reply that cut it off, and the
+        // fast search does not work it out. Both searches record it as
+        // best - 1. The child returns its exact value x where x > best, and
+        // some value at or below best otherwise, which is below best after
+        // any penalty: so the move loses unless x - P >= best, and what is
+        // recorded depends only on x. The fast search may therefore ask a
+        // penalized move's child with the bound best + P - 1 and take its
+        // replies in any order (fast_search.h).
         if (v < best)
             v = best - 1;
-        if (!endgame)
-            CornerPenalty(c, r, v);
         RootValues.push_back(TRootValue{c, r, v});
         if (v > best || (v == best && m_random.Random() > 0.5)) {
             best = v;
@@ -297,7 +309,7 @@ std::int32_t TReversi::MinValue(bool Passed, std::int32_t Depth, std::int32_t Bo
         return Evaluate();
     // A root move's value from the fast search, where it pays.
     if (m_fastChildren && Depth >= 3)
-        return m_fast->RootChildValue(WorkField, Depth, Bound);
+        return m_fast->RootChildValue(WorkField, Depth, Bound, m_rootPenalty);
     // 4. One ply down.
     --Depth;
     std::int32_t best = NoValue;

@@ -63,11 +63,20 @@ void TSearchAhead::Begin(const TReversi& engine, int depth, std::uint64_t evalua
     // while the workers still read it.
     TReversi::CopyField(m_root, engine.Field);
     m_moves.clear();
+    m_penalties.clear();
     for (int i = 1; i <= engine.OrderCount; ++i) {
         const std::int32_t c = engine.OrderColumns[i];
         const std::int32_t r = engine.OrderRows[i];
-        if (engine.IsLegalMove(c, r, engine.Side))
+        if (engine.IsLegalMove(c, r, engine.Side)) {
             m_moves.push_back(static_cast<TRowBoard::TMove>(c * (n + 2) + r));
+            // A move leaves every corner as it was (it takes none but its
+            // own cell, and a corner is never captured): its penalty on the
+            // root board is the one the loop takes off after it.
+            std::int32_t penalty = 0;
+            if (!engine.SearchEndgame)
+                engine.CornerPenalty(c, r, penalty);
+            m_penalties.push_back(-penalty);
+        }
     }
     m_slots.assign(m_moves.size(), TSlot{});
     m_depth = depth;
@@ -129,10 +138,25 @@ std::int32_t TSearchAhead::Answer(const TSlot& slot, std::int32_t bound)
 std::int32_t TSearchAhead::AheadBound() const
 {
     // Once every reply of the split move stays above the loop's bound, the
-    // move is the new best, worth at least the least value they showed: a
-    // move searched ahead with that bound holds for the new one where its
-    // value lies above both, or where the two are the same.
-    return m_phase == Least && m_splitBound > -TReversi::NoValue ? m_low : m_bound;
+    // move is the new best, worth at least the least value they showed, less
+    // its penalty: a move searched ahead with that bound holds for the new
+    // one where its value lies above both, or where the two are the same.
+    return m_phase == Least && m_splitBound > -TReversi::NoValue ? m_low - m_penalties[m_splitMove] : m_bound;
+}
+
+std::int32_t TSearchAhead::TestBound() const
+{
+    // A penalized move's replies are tested against the loop's best itself,
+    // as on one thread (TExactSearch::RootChildValue): any that reaches it
+    // settles the move; where none does, the least of their exact values
+    // tells.
+    const std::int32_t penalty = m_penalties[m_splitMove];
+    return penalty > 0 && m_splitBound > -TReversi::NoValue ? m_splitBound - penalty + 1 : m_splitBound;
+}
+
+std::int32_t TSearchAhead::MoveBound(int k, std::int32_t bound) const
+{
+    return TExactSearch<TRowBoard>::PenalizedBound(bound, m_penalties[k]);
 }
 
 int TSearchAhead::NextJob() const
@@ -147,7 +171,7 @@ int TSearchAhead::NextJob() const
     for (int k = m_next; k < static_cast<int>(m_slots.size()) && ahead == -1; ++k) {
         const TSlot& slot = m_slots[k];
         if ((m_phase == NoSplit || k != m_splitMove) &&
-            (slot.State == TSlot::Free || (slot.State == TSlot::Done && !Answers(slot, bound))))
+            (slot.State == TSlot::Free || (slot.State == TSlot::Done && !Answers(slot, MoveBound(k, bound)))))
             ahead = k;
     }
     switch (m_phase) {
@@ -375,7 +399,7 @@ void TSearchAhead::Run(TWorker& worker)
                     m_phase = Whole;
             }
             if (m_phase == Testing)
-                bound = m_splitBound;
+                bound = TestBound();
             else if (m_phase == Least)
                 bound = index == m_lead ? TExactSearch<TRowBoard>::Unbounded : std::min(m_cap, m_least);
             else
@@ -386,13 +410,18 @@ void TSearchAhead::Run(TWorker& worker)
         } else {
             bound = AheadBound();
             m_slots[index].State = TSlot::Running;
-            m_slots[index].Bound = bound;
+            m_slots[index].Bound = MoveBound(index, bound);
         }
         const TPhase phase = reply ? m_phase : NoSplit;
+        // The root move's child is asked with its own bound (its penalty's);
+        // the worker keeps the loop's, which tells a stale job.
+        const int rootMove = reply ? m_splitMove : index;
+        const std::int32_t penalty = m_penalties[rootMove];
+        const std::int32_t asked = reply ? bound : MoveBound(index, bound);
         worker.Job = job;
         worker.Bound = bound;
         worker.Cancel = false;
-        const TRowBoard::TMove move = m_moves[reply ? m_splitMove : index];
+        const TRowBoard::TMove move = m_moves[rootMove];
         const TRowBoard::TMove answer = reply && phase != Whole ? m_replies[index] : 0;
         hold.unlock();
 
@@ -401,15 +430,15 @@ void TSearchAhead::Run(TWorker& worker)
         search.Board.Load(m_root);
         search.Board.Make(move, +1);
         std::int32_t above = TExactSearch<TRowBoard>::Unbounded;
-        const std::int32_t value = !reply || phase == Whole ? search.RootChildValue(m_depth, bound, &above)
-                                   : phase == Testing       ? search.ReplyTest(m_depth, answer, bound)
+        const std::int32_t value = !reply || phase == Whole ? search.RootChildValue(m_depth, asked, &above, penalty)
+                                   : phase == Testing       ? search.ReplyTest(m_depth, answer, bound, penalty > 0)
                                                             : search.ReplyValue(m_depth, answer, bound);
         const bool stopped = search.Stopped();
 
         hold.lock();
         m_nodes += search.Nodes;
         if (!reply)
-            RootDone(index, stopped, bound, value, above);
+            RootDone(index, stopped, asked, value, above);
         else if (m_phase == phase && worker.Serial == m_serial)
             ReplyDone(index, stopped, bound, value, above);
         worker.Job = -1;
@@ -428,7 +457,8 @@ void TSearchAhead::RootDone(int k, bool stopped, std::int32_t bound, std::int32_
         return;
     }
     const TSlot found{TSlot::Done, bound, value, above};
-    if (slot.State == TSlot::Done && Answers(slot, m_bound) && !Answers(found, m_bound))
+    const std::int32_t asked = MoveBound(k, m_bound);
+    if (slot.State == TSlot::Done && Answers(slot, asked) && !Answers(found, asked))
         return;
     slot = found;
 }
@@ -455,8 +485,14 @@ void TSearchAhead::TestDone(int i, std::int32_t value)
 {
     // A reply's test that does not stay above the bound gives the bound or
     // bound - 1, as RootChildValue's; the move's value is that of the first
-    // such reply in order, and the replies after it no longer matter.
-    if (value <= m_splitBound) {
+    // such reply in order, and the replies after it no longer matter. For a
+    // penalized move any such reply settles it: it loses whatever the
+    // others show, and does with any higher bound.
+    if (value <= TestBound() && m_penalties[m_splitMove] > 0) {
+        EndSplit(value, TExactSearch<TRowBoard>::Unbounded);
+        return;
+    }
+    if (value <= TestBound()) {
         if (i < m_failing) {
             m_failing = i;
             CancelReplies(i + 1);
@@ -469,7 +505,7 @@ void TSearchAhead::TestDone(int i, std::int32_t value)
         if (!m_helped && i < HelpAfter) {
             int passed = 0;
             while (passed < std::min(HelpAfter, m_replyCount) && m_replySlots[passed].State == TSlot::Done &&
-                   m_replySlots[passed].Value > m_splitBound)
+                   m_replySlots[passed].Value > TestBound())
                 ++passed;
             if (passed == std::min(HelpAfter, m_replyCount)) {
                 m_helped = true;
@@ -562,6 +598,9 @@ std::int32_t TSearchAhead::Next(int depth, std::int32_t bound)
     assert(depth == m_depth && m_next < static_cast<int>(m_slots.size()));
     const int k = m_next;
     m_bound = bound;
+    // The move's own bound, its penalty's: the values the slots and the
+    // split hold for it are found with that.
+    bound = MoveBound(k, bound);
     CancelStale();
     const bool splitting = m_phase != NoSplit && m_splitMove == k && m_splitBound == bound;
     // With few workers the moves searched ahead keep them busy with little

@@ -151,6 +151,11 @@ private:
     int NextJob() const;
     // The bound of a root move searched ahead now.
     std::int32_t AheadBound() const;
+    // The bound root move k's child is asked with where the loop's is
+    // `bound` (TExactSearch::PenalizedBound).
+    std::int32_t MoveBound(int k, std::int32_t bound) const;
+    // The bound the split move's replies are tested against while testing.
+    std::int32_t TestBound() const;
     void CancelStale();
     void CancelAhead();
     void CancelReplies(int from);
@@ -171,6 +176,7 @@ private:
     // The running search, set by Begin while the workers are idle.
     TFieldState m_root;
     std::vector<TRowBoard::TMove> m_moves;  // the legal root moves in order
+    std::vector<std::int32_t> m_penalties;  // their corner penalties, 0 for none
     std::vector<TSlot> m_slots;             // beside them
     int m_depth = 0;
     int m_plies = 0;

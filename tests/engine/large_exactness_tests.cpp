@@ -203,7 +203,8 @@ TEST_P(LargeExactness, MoreThreadsGiveTheSameRootValues)
 // move, midgame positions and late ones where a side runs out of moves inside
 // the tree. The recorded lists were checked against the plain search once,
 // when it still recorded a move cut off below the best with the value of the
-// reply that cut it; each now holds that list with those moves at best - 1.
+// reply that cut it, less its corner penalty; each now holds that list with
+// every move below the best after its penalty at best - 1.
 const TLargeRow LargeRows[] = {
     // name, label, size, seed, empty, level, side, recorded list, heavy, pass inside
     {"N10PassL8", nullptr, 10, 37, 12, 8, ComputerPiece, nullptr, false, true},
@@ -223,15 +224,15 @@ const TLargeRow LargeRows[] = {
     {"N14MidL8", nullptr, 14, 14, 80, 8, UserPiece,
      "(14,3)=-26 (3,1)=-24 (14,4)=-8 (4,14)=4 (5,1)=3 (5,14)=3 (1,6)=8 "
      "(6,14)=7 (1,7)=7 (7,14)=7 (9,1)=7 (1,10)=18 (1,11)=17 (11,1)=17 "
-     "(1,12)=18 (2,1)=-11 (14,2)=-11 (6,3)=17 (12,8)=17 (10,3)=17 (10,12)=17 "
+     "(1,12)=18 (2,1)=17 (14,2)=17 (6,3)=17 (12,8)=17 (10,3)=17 (10,12)=17 "
      "(5,8)=17 (9,10)=17 (10,4)=17 (10,10)=17 (10,11)=17 (2,3)=17 (2,4)=17 "
      "(4,2)=17 (2,5)=17 (5,13)=17 (6,13)=17 (8,2)=17 (2,9)=17 (9,2)=17 "
-     "(12,2)=17 (13,2)=-11 ",
+     "(12,2)=17 (13,2)=17 ",
      false, false},
     {"N14PassL9", nullptr, 14, 5, 12, 9, ComputerPiece, nullptr, false, true},
     {"N14MidL10", nullptr, 14, 15, 30, 10, ComputerPiece,
      "(1,14)=20 (3,14)=19 (1,4)=20 (4,14)=19 (1,9)=19 (9,14)=19 (1,10)=19 "
-     "(1,12)=19 (1,13)=-2 (13,14)=20 (3,4)=19 (10,12)=19 (4,5)=19 (5,11)=19 "
+     "(1,12)=19 (1,13)=19 (13,14)=20 (3,4)=19 (10,12)=19 (4,5)=19 (5,11)=19 "
      "(2,8)=19 (9,2)=19 (2,10)=19 (10,13)=19 ",
      false, false},
     {"N16LateL8", "lg-16-p85-s2", 16, 0, 0, 8, ComputerPiece, nullptr, true, false},
@@ -247,8 +248,8 @@ const TLargeRow LargeRows[] = {
     {"N16PassL10", nullptr, 16, 81, 14, 10, UserPiece, nullptr, false, true},
     {"N16LateL10", "lg-16-p85-s2", 16, 0, 0, 10, ComputerPiece,
      "(6,16)=106 (16,10)=107 (11,16)=109 (1,12)=147 (12,16)=147 (16,13)=146 (13,1)=146 "
-     "(16,15)=122 (8,14)=146 (10,4)=146 (7,15)=146 (8,15)=146 (2,12)=146 (12,15)=146 "
-     "(15,15)=122 ",
+     "(16,15)=146 (8,14)=146 (10,4)=146 (7,15)=146 (8,15)=146 (2,12)=146 (12,15)=146 "
+     "(15,15)=146 ",
      false, false},
     {"N20LateL8", "lg-20-p85-s1", 20, 0, 0, 8, UserPiece,
      "(1,3)=273 (4,20)=275 (1,6)=274 (20,6)=278 (1,7)=277 (7,20)=277 (1,8)=277 "
@@ -282,8 +283,8 @@ const TLargeRow LargeRows[] = {
     {"N24LateL9", nullptr, 24, 20, 40, 9, UserPiece,
      "(1,3)=-146 (24,3)=-147 (3,24)=-147 (24,4)=-147 (1,5)=-142 (24,6)=-142 (7,24)=-143 "
      "(24,8)=-143 (16,1)=-143 (24,19)=-143 (19,24)=-143 (1,20)=-143 (1,21)=-143 (1,2)=-130 "
-     "(24,2)=-167 (4,22)=-131 (3,17)=-131 (3,18)=-131 (3,21)=-131 (21,3)=-131 (14,20)=-131 "
-     "(3,23)=-131 (2,7)=-131 (13,23)=-131 (2,19)=-131 (2,23)=-167 (23,2)=-167 ",
+     "(24,2)=-131 (4,22)=-131 (3,17)=-131 (3,18)=-131 (3,21)=-131 (21,3)=-131 (14,20)=-131 "
+     "(3,23)=-131 (2,7)=-131 (13,23)=-131 (2,19)=-131 (2,23)=-131 (23,2)=-131 ",
      true, false},
     {"N24MidL8", "lg-24-p30-s2", 24, 0, 0, 8, UserPiece,
      "(16,1)=31 (10,3)=30 (11,3)=30 (11,22)=31 (15,3)=30 (5,16)=30 (5,17)=30 "

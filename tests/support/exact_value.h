@@ -35,11 +35,13 @@ inline std::int32_t ExactValue(TReversi& engine, bool maxNode, bool passed, int 
     return passed ? engine.MaterialBalance() : ExactValue(engine, !maxNode, true, depth);
 }
 
-// Holds the last search's root values against plain minimax. At a losing
-// level every root value is exact. At a thinking level a root move whose
-// exact value beats the best before it has that value, and any other is cut
-// off at or below that best. Either way the corner penalty is subtracted
-// afterwards outside the endgame, and the moves come in the order of the move-ordering list.
+// Holds the last search's root values against plain minimax. The corner
+// penalty is subtracted from the exact value outside the endgame, and the
+// moves come in the order of the move-ordering list. At a losing level every
+// root value is that. At a thinking level a root move whose value so found
+// reaches the best before it has that value; any other has best - 1, or, with
+// no penalty, may tie the best (its child returns the value of the first reply
+// in order that reaches the best, which may be worth the best itself).
 inline ::testing::AssertionResult RootValuesMatchMinimax(TReversi& engine, bool losing)
 {
     const int d = engine.SearchDepth;
@@ -59,8 +61,9 @@ inline ::testing::AssertionResult RootValuesMatchMinimax(TReversi& engine, bool 
         if (!engine.SearchEndgame)
             engine.CornerPenalty(root.Column, root.Row, penalised);
         engine.UndoMove(root.Column, root.Row, d);
-        const bool exactExpected = losing || exact > best;
-        if (exactExpected ? root.Value != penalised : root.Value > best - (exact - penalised)) {
+        const bool exactExpected = losing || penalised >= best;
+        const bool tie = !exactExpected && exact == penalised && root.Value == best;
+        if (root.Value != (exactExpected ? penalised : best - 1) && !tie) {
             std::ostringstream text;
             text << "root " << root.Column << "," << root.Row << " value " << root.Value << ", exact " << exact
                  << ", best before " << best << ", depth " << d;
