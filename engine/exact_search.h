@@ -128,7 +128,6 @@ public:
         const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
         if (m_moves.size() < needed) {
             m_moves.resize(needed);
-            m_scores.resize(needed);
             m_flips.resize(needed);
         }
     }
@@ -302,8 +301,8 @@ private:
     std::int32_t Split(const TNode& node, const TMove* moves, int count, int sortFrom, int from, std::int32_t alpha,
                        std::int32_t best, int& bestMove);
     std::int32_t SplitChild(const TSplitPoint<TBoard>& split, int index, std::int32_t alpha, std::size_t top);
-    REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count, int mover,
-                           bool endgame, bool replies);
+    REVERSI_HOT void Order(TMove* moves, typename TBoard::TFlips* flips, int count, int mover, bool endgame,
+                           bool replies);
 
     TTranspositionTable& m_table;
     std::uint64_t m_evaluationKey = 0;
@@ -320,7 +319,6 @@ private:
     int m_cells = 0;  // the most moves a node can have
     // The move lists of the nodes on the current line, one after the other.
     std::vector<TMove> m_moves;
-    std::vector<std::int32_t> m_scores;
     // Per depth and side to move (opponent, searching side), the last two
     // moves that reached beta, the later first, or -1.
     int m_killers[KillerDepths][2][2] = {};

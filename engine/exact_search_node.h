@@ -281,7 +281,7 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node,
     std::int32_t alpha = std::max(node.Alpha, best);
     for (int i = from; i < count; ++i) {
         if (i == sortFrom)
-            Order(moves + i, &m_flips[node.Top + i], &m_scores[node.Top], count - i, mover, node.ToTheEnd,
+            Order(moves + i, &m_flips[node.Top + i], count - i, mover, node.ToTheEnd,
                   depth >= TBoard::RepliesOrderDepth);
         if (SplitDue(node, count, sortFrom, i))
             return Split(node, moves, count, sortFrom, i, alpha, best, bestMove);
@@ -337,13 +337,24 @@ REVERSI_INLINE void TExactSearch<TBoard>::Remember(const TNode& node, std::int32
 }
 
 template <class TBoard>
-void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, std::int32_t* scores, int count,
-                                 int mover, bool endgame, bool replies)
+void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, int count, int mover, bool endgame,
+                                 bool replies)
 {
     // By the position after the move: fewest replies in the endgame, else
     // the evaluation, less the weighted replies where `replies` is set. Ties
     // keep the order they came in. Each move keeps the pieces it captures for
     // its making.
+    // A move's key is its score, then its place in the list for ties (the
+    // scores lie far inside 2^20 either way), so that its place in the
+    // sorted list is the number of keys above its own: counted without a
+    // branch, for eight moves at a time over a whole number of vectors (the
+    // places past the list are not read). Inserting each move in turn
+    // shifted a quarter of the list per move and mostly mispredicted where
+    // it stopped.
+    constexpr int Ways = 8;
+    TMove given[TSplitPoint<TBoard>::MaxMoves];
+    typename TBoard::TFlips found[TSplitPoint<TBoard>::MaxMoves];
+    std::int32_t keys[TSplitPoint<TBoard>::MaxMoves + Ways];
     for (int i = 0; i < count; ++i) {
         const TMove m = moves[i];
         typename TBoard::TFlips f;
@@ -361,17 +372,25 @@ void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, s
             s = -Board.Mobility(-mover);
             Board.Unmake(m, mover);
         }
-        // Insert, keeping the list sorted by falling score.
-        int j = i;
-        while (j > 0 && scores[j - 1] < s) {
-            moves[j] = moves[j - 1];
-            flips[j] = flips[j - 1];
-            scores[j] = scores[j - 1];
-            --j;
-        }
-        moves[j] = m;
-        flips[j] = f;
-        scores[j] = s;
+        given[i] = m;
+        found[i] = f;
+        assert(s > -(1 << 20) && s < 1 << 20);
+        keys[i] = s * 1024 + (1023 - i);
+    }
+    const int padded = (count + Ways - 1) / Ways * Ways;
+    for (int i = count; i < padded; ++i)
+        keys[i] = 0;
+    std::int32_t places[TSplitPoint<TBoard>::MaxMoves + Ways];
+    for (int i = 0; i < padded; ++i)
+        places[i] = 0;
+    for (int j = 0; j < count; ++j) {
+        const std::int32_t key = keys[j];
+        for (int i = 0; i < padded; ++i)
+            places[i] += key > keys[i];
+    }
+    for (int i = 0; i < count; ++i) {
+        moves[places[i]] = given[i];
+        flips[places[i]] = found[i];
     }
 }
 

@@ -92,6 +92,24 @@ REVERSI_INLINE void Moves(const TRows& p, const TRows& o, const TRows& cells, in
     }
 }
 
+// Per set of the mailbox board's directions (bit d for Directions[d] and
+// Directions[d + 8]), the same neighbours as bits of the 3 x 3 window around
+// a cell: bit 3 · (row step + 1) + column step + 1.
+constexpr std::array<std::uint16_t, 256> WindowOfDirections = [] {
+    std::array<std::uint16_t, 256> bits{};
+    for (int set = 0; set < 256; ++set)
+        for (int d = 0; d < 8; ++d)
+            if ((set >> d & 1) != 0)
+                bits[set] |= static_cast<std::uint16_t>(1 << (3 * (Directions[d + 8] + 1) + Directions[d] + 1));
+    return bits;
+}();
+
+// Bit k for each byte k of x whose top bit is set, the other bits clear.
+REVERSI_INLINE unsigned TopBitsOfBytes(std::uint64_t x)
+{
+    return static_cast<unsigned>((x >> 7) * 0x0102040810204080ull >> 56);
+}
+
 }  // namespace RowBoardCells
 
 class TRowBoard : public TMailboxBoard {
@@ -147,9 +165,6 @@ private:
     static constexpr TFlips RunMask = (TFlips(1) << RunBits) - 1;
 
     std::uint32_t BitOf(int cell) const { return std::uint32_t(1) << m_places[cell].Column; }
-    // The place in the 3 x 3 window of the neighbour in direction d of the
-    // mailbox board's steps.
-    static constexpr int WindowOf(int d) { return 3 * (Directions[d + 8] + 1) + Directions[d] + 1; }
     bool IsMove(const TRows& moves, TMove cell) const
     {
         const TPlace place = m_places[cell];
@@ -615,12 +630,19 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     m_interior = sums.Interior;
     m_edges = sums.Edges;
     m_corners = sums.Corners;
-    unsigned changed = 0;
-    unsigned enclosed = 0;
-    PlacePiece(p, mover, undo, [&changed, &enclosed](int d, unsigned empty) {
-        changed |= unsigned(empty <= 1) << WindowOf(d);
-        enclosed |= unsigned(empty == 0) << WindowOf(d);
-    });
+    // The neighbours' new counts of empty neighbours, one byte per
+    // direction; then those with one or none left, all eight at once (the
+    // border's counts, which no window keeps, may be any byte).
+    std::uint64_t counts = 0;
+    PlacePiece(p, mover, undo, [&counts](int d, unsigned empty) { counts |= std::uint64_t(empty) << 8 * d; });
+    constexpr std::uint64_t bytes = 0x0101010101010101ull;
+    // A byte's top bit, set where the byte is not 0: its low seven bits plus
+    // 0x7F carry into it unless they are all 0, and carry no further.
+    const auto nonZero = [](std::uint64_t x) { return (((x & 0x7F * bytes) + 0x7F * bytes) | x) & 0x80 * bytes; };
+    const std::uint64_t none = ~nonZero(counts) & 0x80 * bytes;
+    const std::uint64_t oneOrNone = ~nonZero(counts & 0xFE * bytes) & 0x80 * bytes;
+    const unsigned changed = RowBoardCells::WindowOfDirections[RowBoardCells::TopBitsOfBytes(oneOrNone)];
+    const unsigned enclosed = RowBoardCells::WindowOfDirections[RowBoardCells::TopBitsOfBytes(none)];
     ToggleOneEmpty(p, changed);
     SetEnclosed(p, enclosed, 1);
     m_windowUndo[m_undoTop - 1] = changed | enclosed << 9;
