@@ -41,8 +41,20 @@ void TRowBoard::Load(const TFieldState& work)
             m_opp.Row[m_places[p].Row] |= BitOf(p);
     }
     m_oneEmpty = OneEmpty();
-    for (int p = 0; p < m_stride * m_stride; ++p)
+    for (int p = 0; p < m_stride * m_stride; ++p) {
         m_gain[p] = GainOf(p);
+        m_turned[p] = TurnedOf(p);
+    }
+}
+
+std::uint32_t TRowBoard::TurnedOf(int p) const
+{
+    switch (m_kind[p]) {
+    case Interior: return m_emptyNeighbours[p] == 0 ? 2 : 0;
+    case Edge: return TurnedEdge;
+    case Corner: return TurnedCorner;
+    default: return 0;
+    }
 }
 
 std::int16_t TRowBoard::GainOf(int p) const
@@ -79,7 +91,7 @@ bool TRowBoard::IsConsistent() const
             opp.Row[m_places[p].Row] |= BitOf(p);
     }
     for (int p = 0; p < m_stride * m_stride; ++p)
-        if (m_gain[p] != GainOf(p))
+        if (m_gain[p] != GainOf(p) || m_turned[p] != TurnedOf(p))
             return false;
     const TRows oneEmpty = OneEmpty();
     for (int r = 0; r < RowBoardCells::RowRoom; ++r)

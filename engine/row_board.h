@@ -205,11 +205,15 @@ private:
     // that lose their last empty neighbour and the placed piece.
     REVERSI_INLINE std::int32_t ScoreAfterRuns(std::int32_t gain, TMove p, int s, unsigned turned,
                                                unsigned other) const;
-    // The running sums as MakeFlips keeps them.
-    struct TSums {
-        std::int32_t Interior, Edges, Corners;
-    };
-    REVERSI_INLINE void AddTurned(TSums& sums, int f, int s) const;
+    // Per cell, what turning a piece there adds to the running sums, as
+    // counts in one word, so that a move adds one word per turned piece:
+    // bits 0-15 one more than the interior sum's unit (2 enclosed, 0 on the
+    // frontier, 1 on the edges), bits 16-23 one for an edge cell, bits 24-31
+    // one for a corner. A move turns at most 8 · 22 pieces, so no field
+    // carries into the next.
+    static constexpr std::uint32_t TurnedEdge = 1 | 1u << 16;
+    static constexpr std::uint32_t TurnedCorner = 1 | 1u << 24;
+    std::uint32_t TurnedOf(int cell) const;  // worked out from the kind and the count
 
     // The cells around p whose count of empty neighbours just went to or from
     // one, bit j for the direction j, change their place in m_oneEmpty.
@@ -227,8 +231,11 @@ private:
     // (gain 1) or came back (gain -1), bit j for the direction j.
     void SetEnclosed(TMove p, unsigned cells, std::int16_t gain)
     {
-        for (unsigned left = cells & m_places[p].InteriorAround; left != 0; left &= left - 1)
-            m_gain[p + m_windowSteps[__builtin_ctz(left)]] = gain;
+        for (unsigned left = cells & m_places[p].InteriorAround; left != 0; left &= left - 1) {
+            const int q = p + m_windowSteps[__builtin_ctz(left)];
+            m_gain[q] = gain;
+            m_turned[q] = static_cast<std::uint32_t>(1 + gain);
+        }
     }
 
     void TurnBits(int cell)
@@ -260,7 +267,8 @@ private:
     // edge or a corner their weight. Kept with the counts of empty
     // neighbours.
     std::array<std::int16_t, MaxCells> m_gain{};
-    std::int16_t GainOf(int cell) const;  // worked out from the count
+    std::int16_t GainOf(int cell) const;             // worked out from the count
+    std::array<std::uint32_t, MaxCells> m_turned{};  // as TurnedOf, kept with m_gain
     // Per move made, beside its undo record, the cells around it that
     // changed their place in m_oneEmpty (bits 0-8, as in Window) and those
     // it enclosed (bits 9-17).
@@ -572,14 +580,6 @@ inline unsigned TRowBoard::WalkRuns(std::int32_t& gain, TMove p, int s, unsigned
     return turned;
 }
 
-inline void TRowBoard::AddTurned(TSums& sums, int f, int s) const
-{
-    const TKind kind = m_kind[f];
-    sums.Interior += kind == Interior ? (m_emptyNeighbours[f] == 0 ? 2 * s : -2 * s) : 0;
-    sums.Edges += kind == Edge ? 2 * s : 0;
-    sums.Corners += kind == Corner ? 2 * s : 0;
-}
-
 inline std::int32_t TRowBoard::ScoreAfterRuns(std::int32_t gain, TMove p, int s, unsigned turned, unsigned other) const
 {
     // The neighbours that lose their last empty neighbour, with their colour
@@ -604,7 +604,7 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     // locals and written once: every cell written is a byte, which may alias
     // any member, so members would be read and written again per piece.
     const int s = mover;
-    TSums sums{m_interior, m_edges, m_corners};
+    std::uint32_t turnedCounts = 0;
     std::uint64_t hash = m_hash;
     TMove* const turned = m_flips.data();
     const int begin = m_flipsTop;
@@ -617,7 +617,7 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
         assert(top + run <= static_cast<int>(m_flips.size()));
         for (int f = p + step; run != 0; f += step, --run) {
             assert(m_cells[f] == -mover);
-            AddTurned(sums, f, s);
+            turnedCounts += m_turned[f];
             hash ^= m_turnKeys[f];
             turned[top++] = static_cast<TMove>(f);
             TurnBits(f);
@@ -627,9 +627,9 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     m_flipsTop = top;
     m_material += 2 * s * (top - begin);
     m_hash = hash;
-    m_interior = sums.Interior;
-    m_edges = sums.Edges;
-    m_corners = sums.Corners;
+    m_interior += 2 * s * (static_cast<int>(turnedCounts & 0xFFFF) - (top - begin));
+    m_edges += 2 * s * static_cast<int>(turnedCounts >> 16 & 0xFF);
+    m_corners += 2 * s * static_cast<int>(turnedCounts >> 24);
     // The neighbours' new counts of empty neighbours, one byte per
     // direction; then those with one or none left, all eight at once (the
     // border's counts, which no window keeps, may be any byte).
