@@ -37,6 +37,7 @@ public:
     // time.
     static constexpr int RepliesOrderDepth = 4;
     static constexpr std::int32_t ReplyWeight = 4;
+    static constexpr bool SecondLeafRefutation = false;
 
     void Shape(int) {}
     void Begin(std::int32_t side, std::int32_t cornerWeight, std::int32_t edgeWeight,

@@ -65,6 +65,12 @@
 //                             tells how many were tried, 0 when mover has
 //                             none; the move that reached beta is left in
 //                             `refutation`
+//   SecondLeafRefutation, BestLeaf(mover, beta, n, refutation, second)
+//                             whether the board takes a second move to try
+//                             right after `refutation`, and the scan with it:
+//                             a move that reaches beta and is not
+//                             `refutation` takes its place, which becomes the
+//                             second
 //   LastCellValue(mover, passed)  the finished game's piece difference for
 //                             mover with one empty cell left
 //   Make, Unmake(move, mover) a move made and taken back, last made first
@@ -124,6 +130,7 @@ public:
             for (auto& killers : depth)
                 killers[0] = killers[1] = -1;
         m_leafRefutations[0] = m_leafRefutations[1] = -1;
+        m_leafSeconds[0] = m_leafSeconds[1] = -1;
         m_cells = cells;
         const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
         if (m_moves.size() < needed) {
@@ -337,6 +344,9 @@ private:
     // leaves: it often does again in the next node's, which then scores one
     // leaf instead of many.
     TMove m_leafRefutations[2] = {-1, -1};
+    // And the one before it, where the board takes it: a scan whose
+    // refutation does not reach beta often has its second do.
+    TMove m_leafSeconds[2] = {-1, -1};
     // The pieces each sorted move captures, beside it.
     std::vector<typename TBoard::TFlips> m_flips;
     // Set by a node just before it searches its first move, taken and

@@ -30,7 +30,11 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     //    moves only until one reaches beta, the last leaf that did first.
     if (node.Depth == 1) {
         int count = 0;
-        const std::int32_t best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0]);
+        std::int32_t best = 0;
+        if constexpr (TBoard::SecondLeafRefutation)
+            best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0], m_leafSeconds[mover > 0]);
+        else
+            best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0]);
         Nodes += count;
         if (count > 0)
             return best;

@@ -41,6 +41,9 @@ public:
     // 2-3 % more time.
     static constexpr int RepliesOrderDepth = 99;
     static constexpr std::int32_t ReplyWeight = 0;
+    // Whether the search keeps a second leaf refutation per side for
+    // BestLeaf (TRowBoard).
+    static constexpr bool SecondLeafRefutation = false;
 
     // The layout for a board of side n; allocates, so it runs once per size.
     void Shape(int n);
@@ -96,6 +99,14 @@ public:
     // interior cells; the move that reaches beta is left in `refutation`.
     std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
     {
+        TMove second = -1;
+        return BestLeaf(mover, beta, count, refutation, second);
+    }
+    // The same with a second move tried right after `refutation` where legal.
+    // A move that reaches beta and is not `refutation` takes its place, and
+    // `refutation` becomes the second.
+    std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation, TMove& second) const
+    {
         std::int32_t best = -(1 << 20);
         count = 0;
         const TMove first = refutation;
@@ -105,16 +116,30 @@ public:
             if (best >= beta)
                 return best;
         }
+        const TMove older = second != first ? second : TMove(-1);
+        if (older >= 0 && Legal(older, mover)) {
+            ++count;
+            const std::int32_t v = ScoreMove(older, mover);
+            if (v > best) {
+                best = v;
+                if (best >= beta) {
+                    second = first;
+                    refutation = older;
+                    return best;
+                }
+            }
+        }
         for (const bool interior : {false, true}) {
             for (int i = 0; i < m_candidateCount; ++i) {
                 const TMove p = m_candidates[i];
                 std::int32_t v;
-                if ((m_kind[p] == Interior) != interior || p == first || !ScoreIfLegal(p, mover, v))
+                if ((m_kind[p] == Interior) != interior || p == first || p == older || !ScoreIfLegal(p, mover, v))
                     continue;
                 ++count;
                 if (v > best) {
                     best = v;
                     if (best >= beta) {
+                        second = first;
                         refutation = p;
                         return best;
                     }

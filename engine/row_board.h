@@ -126,7 +126,14 @@ public:
     // Whether mover may play on the cell, looking only along the directions
     // where an opponent piece is next to it.
     REVERSI_INLINE bool Legal(int cell, int mover) const;
-    REVERSI_INLINE std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const;
+    REVERSI_INLINE std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
+    {
+        TMove second = -1;
+        return BestLeaf(mover, beta, count, refutation, second);
+    }
+    static constexpr bool SecondLeafRefutation = true;
+    REVERSI_INLINE std::int32_t BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation,
+                                         TMove& second) const;
 
     // The run a move turns in each direction, RunBits bits each. A direction
     // is named by its place in the 3 x 3 window around the cell, 3 · (row
@@ -335,12 +342,13 @@ inline bool TRowBoard::Legal(int p, int mover) const
     return false;
 }
 
-inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation) const
+inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count, TMove& refutation,
+                                        TMove& second) const
 {
-    // The mailbox board's order: the refutation, then the edge cells, then
-    // the others. The refutation so often reaches beta that the set of all
-    // moves is worked out only after it; before that it looks for its
-    // captures only where the rows show an opponent piece next to it.
+    // The mailbox board's order: the refutation, the second, then the edge
+    // cells, then the others. The two so often reach beta that the set of
+    // all moves is worked out only after them; before that they look for
+    // their captures only where the rows show an opponent piece next to them.
     std::int32_t best = -(1 << 20);
     count = 0;
     const TMove first = refutation;
@@ -349,6 +357,21 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         if (best >= beta)
             return best;
     }
+    const TMove older = second != first ? second : TMove(-1);
+    if (older >= 0 && m_cells[older] == EmptyCell) {
+        std::int32_t v = 0;
+        if (ScoreIfLegal(older, mover, v)) {
+            ++count;
+            if (v > best) {
+                best = v;
+                if (best >= beta) {
+                    second = first;
+                    refutation = older;
+                    return best;
+                }
+            }
+        }
+    }
     // The moves on the edges, then those off them, are taken from the move
     // rows first, as the latter are below: in the candidates' order only
     // where one reaches beta.
@@ -356,6 +379,8 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     MoveRows(mover, moves);
     if (first >= 0)
         moves.Row[m_places[first].Row] &= ~BitOf(first);
+    if (older >= 0)
+        moves.Row[m_places[older].Row] &= ~BitOf(older);
     std::int32_t mostOnEdges = best;
     int edgeMoves = 0;
     bool edgeReached = false;
@@ -380,12 +405,13 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         for (int i = 0; i < m_candidateCount; ++i) {
             const TMove cell = m_candidates[i];
             std::int32_t v = 0;
-            if (m_kind[cell] == Interior || cell == first || !ScoreIfLegal(cell, mover, v))
+            if (m_kind[cell] == Interior || cell == first || cell == older || !ScoreIfLegal(cell, mover, v))
                 continue;
             ++count;
             if (v > best) {
                 best = v;
                 if (best >= beta) {
+                    second = first;
                     refutation = cell;
                     return best;
                 }
@@ -450,6 +476,7 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         if (score(cell, v) && v > best) {
             best = v;
             if (best >= beta) {
+                second = first;
                 refutation = cell;
                 return best;
             }

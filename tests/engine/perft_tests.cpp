@@ -110,7 +110,8 @@ struct TBoardWalk {
 // leaves a move that reaches it in the refutation. The bit rows' scan, which
 // takes its moves in an order of its own where that cannot matter, gives
 // the very score, count and refutation of the mailbox board's scan of the
-// same cells, on which the search's node counts depend.
+// same cells, on which the search's node counts depend; so does it with a
+// second move to try after the refutation, and the two moves it leaves.
 template <class TBoard>
 bool LeafScanAgrees(const TBoard& board, int mover, const typename TBoard::TMove* moves, int count)
 {
@@ -143,6 +144,30 @@ bool LeafScanAgrees(const TBoard& board, int mover, const typename TBoard::TMove
                 const std::int32_t cellsValue = board.TMailboxBoard::BestLeaf(mover, beta, cellsTried, cellsRefutation);
                 if (v != cellsValue || tried != cellsTried || refutation != cellsRefutation)
                     return false;
+                // And with a second move to try after the first: the first
+                // move, the last, no move or one that is no move.
+                for (const TMove older : {moves[0], moves[count - 1], TMove(-1), refutations.back()}) {
+                    TMove rowsFirst = first;
+                    TMove rowsSecond = older;
+                    int rowsTried = 0;
+                    const std::int32_t rowsValue = board.BestLeaf(mover, beta, rowsTried, rowsFirst, rowsSecond);
+                    TMove cellsFirst = first;
+                    TMove cellsSecond = older;
+                    int cellsBothTried = 0;
+                    const std::int32_t cellsBoth =
+                        board.TMailboxBoard::BestLeaf(mover, beta, cellsBothTried, cellsFirst, cellsSecond);
+                    if (rowsValue != cellsBoth || rowsTried != cellsBothTried || rowsFirst != cellsFirst ||
+                        rowsSecond != cellsSecond)
+                        return false;
+                    if (beta > best) {
+                        if (rowsValue != best || rowsTried != count || rowsFirst != first || rowsSecond != older)
+                            return false;
+                    } else if (rowsValue < beta || !board.Legal(rowsFirst, mover) ||
+                               board.ScoreMove(rowsFirst, mover) < beta ||
+                               (rowsFirst != first && rowsSecond != first)) {
+                        return false;
+                    }
+                }
             }
             if (beta > best) {
                 if (v != best || tried != count || refutation != first)
