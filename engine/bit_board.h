@@ -92,6 +92,9 @@ public:
         score = ScoreFlips(square, flips, mover);
         return flips;
     }
+    // The number of the opponent's moves after mover's move with these
+    // captures, without making it.
+    int RepliesAfter(TMove square, TFlips flips, int mover) const;
 
 private:
     std::uint64_t MoveSet(int mover) const;
@@ -396,6 +399,13 @@ inline std::uint64_t TBitBoard::MoveSet(int mover) const
     const std::uint64_t p = mover > 0 ? m_own : m_opp;
     const std::uint64_t o = mover > 0 ? m_opp : m_own;
     return m_vector ? BitBoardCells::VectorMoves(p, o) : BitBoardCells::Moves(p, o);
+}
+
+inline int TBitBoard::RepliesAfter(TMove square, TFlips flips, int mover) const
+{
+    const std::uint64_t p = (mover > 0 ? m_own : m_opp) ^ (flips | std::uint64_t(1) << square);
+    const std::uint64_t o = (mover > 0 ? m_opp : m_own) ^ flips;
+    return REVERSI_POPCOUNT(m_vector ? BitBoardCells::VectorMoves(o, p) : BitBoardCells::Moves(o, p));
 }
 
 inline int TBitBoard::GenerateMoves(int mover, TMove* out) const

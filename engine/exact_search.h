@@ -78,6 +78,8 @@
 //                             once, its Evaluate after it for mover, and its
 //                             making with them
 //   ScoredFlips(move, mover, score)  the captures and that Evaluate at once
+//   RepliesAfter(move, flips, mover)  the opponent's number of moves after
+//                             that move, where ReplyWeight is not 0
 //   KeysAhead, KeyAfter(move, flips, mover)  whether the board tells, before
 //                             a move with these captures is made, the key
 //                             Hash(-mover) after it, and that key; the search

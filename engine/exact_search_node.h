@@ -365,10 +365,9 @@ void TExactSearch<TBoard>::Order(TMove* moves, typename TBoard::TFlips* flips, i
         std::int32_t s;
         if (!endgame) {
             f = Board.ScoredFlips(m, mover, s);
-            if (replies) {
-                Board.MakeFlips(m, f, mover);
-                s -= TBoard::ReplyWeight * Board.Mobility(-mover);
-                Board.Unmake(m, mover);
+            if constexpr (TBoard::ReplyWeight != 0) {
+                if (replies)
+                    s -= TBoard::ReplyWeight * Board.RepliesAfter(m, f, mover);
             }
         } else {
             f = Board.MoveFlips(m, mover);

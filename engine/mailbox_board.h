@@ -34,11 +34,11 @@ public:
     std::int32_t LastCellValue(int, bool) const { return 0; }
     // Whether KeyAfter tells a move's key before it is made (TRowBoard).
     static constexpr bool KeysAhead = false;
-    // Whether and where a node's sort also counts the opponent's replies
-    // after each move (see TBitBoard): deeper than any search, so never. On
-    // these boards a count costs a move made, a full move generation and the
-    // move taken back; from four plies on it saved 2 % of the nodes and took
-    // 2-3 % more time.
+    // No node's sort counts the opponent's replies after each move (see
+    // TBitBoard): on these boards a count costs a move made, a full move
+    // generation and the move taken back; from four plies on it saved 2 % of
+    // the nodes and took 2-3 % more time, from five plies on it saved 2 % of
+    // the nodes and no time.
     static constexpr int RepliesOrderDepth = 99;
     static constexpr std::int32_t ReplyWeight = 0;
     // Whether the search keeps a second leaf refutation per side for
