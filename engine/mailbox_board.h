@@ -9,6 +9,7 @@
 #include "field_state.h"
 #include "game_limits.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -116,18 +117,21 @@ public:
             if (best >= beta)
                 return best;
         }
+        // A move worth v raises the best; where that reaches beta, the move
+        // is the refutation from now on and the old one the second.
+        const auto cuts = [&](TMove cell, std::int32_t v) {
+            best = std::max(best, v);
+            if (best < beta)
+                return false;
+            second = first;
+            refutation = cell;
+            return true;
+        };
         const TMove older = second != first ? second : TMove(-1);
         if (older >= 0 && Legal(older, mover)) {
             ++count;
-            const std::int32_t v = ScoreMove(older, mover);
-            if (v > best) {
-                best = v;
-                if (best >= beta) {
-                    second = first;
-                    refutation = older;
-                    return best;
-                }
-            }
+            if (cuts(older, ScoreMove(older, mover)))
+                return best;
         }
         for (const bool interior : {false, true}) {
             for (int i = 0; i < m_candidateCount; ++i) {
@@ -136,14 +140,8 @@ public:
                 if ((m_kind[p] == Interior) != interior || p == first || p == older || !ScoreIfLegal(p, mover, v))
                     continue;
                 ++count;
-                if (v > best) {
-                    best = v;
-                    if (best >= beta) {
-                        second = first;
-                        refutation = p;
-                        return best;
-                    }
-                }
+                if (cuts(p, v))
+                    return best;
             }
         }
         return best;

@@ -16,6 +16,7 @@
 #include "mailbox_board.h"
 #include "processor_dispatch.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -357,19 +358,23 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         if (best >= beta)
             return best;
     }
+    // A move worth v raises the best; where that reaches beta, the move is
+    // the refutation from now on and the old one the second.
+    const auto cuts = [&](TMove cell, std::int32_t v) {
+        best = std::max(best, v);
+        if (best < beta)
+            return false;
+        second = first;
+        refutation = cell;
+        return true;
+    };
     const TMove older = second != first ? second : TMove(-1);
     if (older >= 0 && m_cells[older] == EmptyCell) {
         std::int32_t v = 0;
         if (ScoreIfLegal(older, mover, v)) {
             ++count;
-            if (v > best) {
-                best = v;
-                if (best >= beta) {
-                    second = first;
-                    refutation = older;
-                    return best;
-                }
-            }
+            if (cuts(older, v))
+                return best;
         }
     }
     // The moves on the edges, then those off them, are taken from the move
@@ -408,14 +413,8 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
             if (m_kind[cell] == Interior || cell == first || cell == older || !ScoreIfLegal(cell, mover, v))
                 continue;
             ++count;
-            if (v > best) {
-                best = v;
-                if (best >= beta) {
-                    second = first;
-                    refutation = cell;
-                    return best;
-                }
-            }
+            if (cuts(cell, v))
+                return best;
         }
         assert(false);  // not reached: a move reaches beta
     }
@@ -473,14 +472,8 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
             continue;
         ++count;
         std::int32_t v = 0;
-        if (score(cell, v) && v > best) {
-            best = v;
-            if (best >= beta) {
-                second = first;
-                refutation = cell;
-                return best;
-            }
-        }
+        if (score(cell, v) && cuts(cell, v))
+            return best;
     }
     assert(false);  // not reached: a move reaches beta
     return best;
