@@ -93,6 +93,115 @@ REVERSI_INLINE void Moves(const TRows& p, const TRows& o, const TRows& cells, in
     }
 }
 
+// Per cell, a count from 0 to 15 in four bit rows: bit k of the count in
+// Bits[k].
+struct TCountRows {
+    TRows Bits[4];
+};
+
+// The cells whose count is below u.
+REVERSI_INLINE void CountBelow(const TCountRows& count, int u, TRows& out)
+{
+    const std::uint32_t bit[4] = {u & 1 ? ~0u : 0u, u & 2 ? ~0u : 0u, u & 4 ? ~0u : 0u, u & 8 ? ~0u : 0u};
+    const std::uint32_t all = u >= 16 ? ~0u : 0u;
+    const std::uint32_t some = u > 0 ? ~0u : 0u;
+    for (int r = 0; r < RowRoom; ++r) {
+        std::uint32_t below = 0;
+        std::uint32_t equal = ~0u;
+        for (int k = 3; k >= 0; --k) {
+            const std::uint32_t c = count.Bits[k].Row[r];
+            below |= equal & ~c & bit[k];
+            equal &= ~(c ^ bit[k]);
+        }
+        out.Row[r] = (below & some) | all;
+    }
+}
+
+// What the leaf scan needs to leave moves off the edges unscored, for p to
+// move against o, for every cell at once. In `certain` the cells with no
+// direction where the first two cells hold pieces of o and the second is
+// enclosed (no empty neighbour) or the third holds o too: a move there
+// turns no enclosed piece two or more cells away. In `count` the pieces of
+// p around the cell that have it as their only empty neighbour (in
+// oneEmpty), plus one where the cell has no empty neighbour: a move there
+// that turns no enclosed piece gains at most twice that count less one.
+REVERSI_INLINE void LeafBoundRows(const TRows& p, const TRows& o, const TRows& oneEmpty, const TRows& cells, int n,
+                                  TRows& certain, TCountRows& count)
+{
+    // The rows with four empty rows on either side, so that every row
+    // reads the rows up to three away alike.
+    constexpr int Pad = 4;
+    constexpr int Padded = RowRoom + 2 * Pad;
+    alignas(32) std::uint32_t opp[Padded];
+    alignas(32) std::uint32_t empty[Padded];
+    alignas(32) std::uint32_t last[Padded];
+    alignas(32) std::uint32_t enclosed[Padded];
+    for (int i = 0; i < Pad; ++i) {
+        opp[i] = empty[i] = last[i] = enclosed[i] = 0;
+        opp[RowRoom + Pad + i] = empty[RowRoom + Pad + i] = last[RowRoom + Pad + i] = 0;
+        enclosed[RowRoom + Pad + i] = 0;
+    }
+    for (int r = 0; r < RowRoom; ++r) {
+        opp[r + Pad] = o.Row[r];
+        empty[r + Pad] = cells.Row[r] & ~(p.Row[r] | o.Row[r]);
+        last[r + Pad] = p.Row[r] & oneEmpty.Row[r];
+    }
+    // Empty cells among the eight neighbours, per row.
+    const auto emptyAround = [&](int i) {
+        const auto wide = [&](int j) { return empty[j] | empty[j] << 1 | empty[j] >> 1; };
+        return wide(i - 1) | wide(i + 1) | empty[i] << 1 | empty[i] >> 1;
+    };
+    for (int r = 1 - Pad; r < RowRoom + Pad - 1; ++r)
+        enclosed[r + Pad] = opp[r + Pad] & ~emptyAround(r + Pad);
+    // Row i's pieces of x k cells away in the direction (dr, dc).
+    const auto at = [](const std::uint32_t* x, int i, int dr, int dc, int k) {
+        const std::uint32_t row = x[i + k * dr];
+        return dc > 0 ? row >> (k * dc) : dc < 0 ? row << (-k * dc) : row;
+    };
+    const int groups = (n + 7) / 8;  // rows 0 .. n - 1, eight at a time
+    for (int g = 0; g < groups; ++g) {
+        for (int k = 0; k < 8; ++k) {
+            const int r = 8 * g + k;
+            const int i = r + Pad;
+            std::uint32_t unsafe = 0;
+            std::uint32_t a[9];
+            int d = 0;
+            for (int dr = -1; dr <= 1; ++dr) {
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if (dr == 0 && dc == 0)
+                        continue;
+                    unsafe |= at(opp, i, dr, dc, 1) & at(opp, i, dr, dc, 2) &
+                              (at(enclosed, i, dr, dc, 2) | at(opp, i, dr, dc, 3));
+                    a[d++] = at(last, i, dr, dc, 1);
+                }
+            }
+            a[8] = ~emptyAround(i);
+            certain.Row[r] = ~unsafe;
+            // The nine bits added up, three at a time.
+            const auto add = [](std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t& carry) {
+                const std::uint32_t xy = x ^ y;
+                carry = (x & y) | (z & xy);
+                return xy ^ z;
+            };
+            std::uint32_t c1, c2, c3, c4, f1, f2;
+            const std::uint32_t s1 = add(a[0], a[1], a[2], c1);
+            const std::uint32_t s2 = add(a[3], a[4], a[5], c2);
+            const std::uint32_t s3 = add(a[6], a[7], a[8], c3);
+            count.Bits[0].Row[r] = add(s1, s2, s3, c4);
+            const std::uint32_t t = add(c1, c2, c3, f1);
+            count.Bits[1].Row[r] = t ^ c4;
+            f2 = t & c4;
+            count.Bits[2].Row[r] = f1 ^ f2;
+            count.Bits[3].Row[r] = f1 & f2;
+        }
+    }
+    for (int r = 8 * groups; r < RowRoom; ++r) {
+        certain.Row[r] = 0;
+        for (auto& bits : count.Bits)
+            bits.Row[r] = 0;
+    }
+}
+
 // Per set of the mailbox board's directions (bit d for Directions[d] and
 // Directions[d + 8]), the same neighbours as bits of the 3 x 3 window around
 // a cell: bit 3 · (row step + 1) + column step + 1.
@@ -418,25 +527,41 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
         }
         assert(false);  // not reached: a move reaches beta
     }
-    // Off the edges, a move whose runs are all one piece long turns only
-    // pieces next to it, which are on the frontier before and at best
-    // enclosed after, as they would be untouched: it changes nothing but
-    // the interior sum, and gains mover at most 1 for the placed piece and 2
-    // for each of mover's eight neighbours that may lose its last empty
-    // neighbour, 17 in all. Where the best so far gains that much, such a
-    // move cannot beat it and is not scored; the scan's value, its count and
-    // the move it leaves stay the same.
+    // Off the edges, a move's gain is the placed piece's m_gain, 2 for each
+    // of mover's neighbours whose last empty neighbour it takes, 0 or -2 for
+    // each of the other side's neighbours (on the frontier before, turned or
+    // not, enclosed after or not), and twice the m_gain of each piece it
+    // turns two cells away or further: -1 on the frontier, 1 where enclosed.
+    // Where the rows show that a move turns no enclosed piece, it gains at
+    // most its bound, from the rows too; a move whose bound cannot reach beta
+    // is not scored. So the move that cuts, the count and the moves left are
+    // as they were; the value stays exact too: where a move not scored might
+    // beat the best of the others, it is scored after all.
     for (int r = 1; r <= m_n; ++r)
         moves.Row[r] &= m_interiorRows.Row[r];
-    const bool shortOnesLose = best - mover * Evaluate() >= 1 + 2 * 8;
+    const TRows& own = mover > 0 ? m_own : m_opp;
     const TRows& opp = mover > 0 ? m_opp : m_own;
-    // A move's score, false where it cannot beat the best so far.
+    const std::int32_t evaluation = mover * Evaluate();
+    // A move left out gains at most 2 · count - 1, which is below `gain`
+    // where the count is below (gain + 2) / 2, rounded down.
+    const auto countsBelow = [](std::int32_t gain) {
+        const std::int32_t x = gain + 2;
+        return static_cast<int>(x >= 0 ? x / 2 : -((1 - x) / 2));
+    };
+    TRows skipped;
+    RowBoardCells::TCountRows bound;
+    RowBoardCells::LeafBoundRows(own, opp, m_oneEmpty, m_boardRows, m_n, skipped, bound);
+    {
+        TRows low;
+        RowBoardCells::CountBelow(bound, countsBelow(beta - evaluation), low);
+        for (int r = 0; r < RowBoardCells::RowRoom; ++r)
+            skipped.Row[r] &= low.Row[r] & moves.Row[r];
+    }
+    // A move's score, false where it is left out.
     const auto score = [&](TMove cell, std::int32_t& v) {
-        const unsigned other = Window(opp, cell);
-        const unsigned far = FarWindow(opp, cell);
-        if (shortOnesLose && (other & far) == 0)
+        if (IsMove(skipped, cell))
             return false;
-        [[maybe_unused]] const bool legal = ScoreInterior(cell, mover, other, far, v);
+        [[maybe_unused]] const bool legal = ScoreInterior(cell, mover, Window(opp, cell), FarWindow(opp, cell), v);
         assert(legal);
         return true;
     };
@@ -449,11 +574,13 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     int moveCount = 0;
     bool reached = false;
     for (int r = 2; r < m_n && !reached; ++r) {
-        for (std::uint32_t row = moves.Row[r]; row != 0; row &= row - 1) {
+        moveCount += REVERSI_POPCOUNT(moves.Row[r]);
+        for (std::uint32_t row = moves.Row[r] & ~skipped.Row[r]; row != 0; row &= row - 1) {
             const TMove cell = static_cast<TMove>(__builtin_ctz(row) * m_stride + r);
-            ++moveCount;
             std::int32_t v = 0;
-            if (score(cell, v) && v > most) {
+            [[maybe_unused]] const bool legal = ScoreInterior(cell, mover, Window(opp, cell), FarWindow(opp, cell), v);
+            assert(legal);
+            if (v > most) {
                 most = v;
                 if (most >= beta) {
                     reached = true;
@@ -464,6 +591,21 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     }
     if (!reached) {
         count += moveCount;
+        // The moves left out whose bound beats the best are scored now.
+        if (countsBelow(most - evaluation + 1) < countsBelow(beta - evaluation)) {
+            TRows low;
+            RowBoardCells::CountBelow(bound, countsBelow(most - evaluation + 1), low);
+            for (int r = 2; r < m_n; ++r) {
+                for (std::uint32_t row = skipped.Row[r] & ~low.Row[r]; row != 0; row &= row - 1) {
+                    const TMove cell = static_cast<TMove>(__builtin_ctz(row) * m_stride + r);
+                    std::int32_t v = 0;
+                    [[maybe_unused]] const bool legal =
+                        ScoreInterior(cell, mover, Window(opp, cell), FarWindow(opp, cell), v);
+                    assert(legal);
+                    most = std::max(most, v);
+                }
+            }
+        }
         return most;
     }
     for (int i = 0; i < m_candidateCount; ++i) {
