@@ -133,6 +133,7 @@ public:
                 killers[0] = killers[1] = -1;
         m_leafRefutations[0] = m_leafRefutations[1] = -1;
         m_leafSeconds[0] = m_leafSeconds[1] = -1;
+        m_rootRefutation = -1;
         m_cells = cells;
         const std::size_t needed = static_cast<std::size_t>(plies + 3) * cells;
         if (m_moves.size() < needed) {
@@ -262,6 +263,18 @@ private:
     }
 
     std::int32_t Aspired(bool passed, int depth, std::int32_t beta, int mover, std::size_t top);
+    // Aspired's null windows from the value `guess` on.
+    std::int32_t CloseIn(bool passed, int depth, std::int32_t beta, int mover, std::size_t top, std::int32_t guess);
+    // RootChildValue's exact value of a root move that likely beats the
+    // bound, where it does; else some value at or below the bound.
+    std::int32_t LikelyBest(int depth, std::int32_t bound);
+    bool LikelyBestDue(int depth) const
+    {
+        return depth >= AspirationDepth && depth < RemainingPlies(Board.Empties(), false);
+    }
+    // Keeps the table's best reply of the root move's child as the reply
+    // whose test tells whether a next root move likely beats the best.
+    void KeepBestReply();
     // ReplyTest's value for the reply made on the board, `depth` plies.
     std::int32_t TestReply(int depth, std::int32_t bound, std::size_t top, bool anyReply = false);
 
@@ -349,6 +362,11 @@ private:
     // And the one before it, where the board takes it: a scan whose
     // refutation does not reach beta often has its second do.
     TMove m_leafSeconds[2] = {-1, -1};
+    // The reply that last reached the bound of a root move's child, or the
+    // best reply of the last root move that got its exact value; -1 before
+    // the first. The next root move's same reply mostly reaches the bound
+    // again; where it stays above it, the move is likely to beat the best.
+    int m_rootRefutation = -1;
     // The pieces each sorted move captures, beside it.
     std::vector<typename TBoard::TFlips> m_flips;
     // Set by a node just before it searches its first move, taken and
@@ -394,11 +412,22 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound,
             const std::int32_t v = TestReply(depth - 1, test, count, penalized);
             Board.Unmake(replies[i], -1);
             if (m_stopped || v <= test) {
+                if (!penalized)
+                    m_rootRefutation = replies[i];
                 if (above != nullptr)
                     *above = penalized ? Infinity : low;
                 return v;
             }
             low = std::min(low, v);
+            // The reply that refuted the last moves stays above the bound
+            // here: the move may well beat the best.
+            if (replies[i] == m_rootRefutation && i + 1 < count && !penalized && LikelyBestDue(depth)) {
+                const std::int32_t x = LikelyBest(depth, bound);
+                if (m_stopped || x > bound)
+                    return x;
+                // Its searches of the whole node used the room of the list.
+                Board.GenerateMovesInOrder(-1, replies);
+            }
         }
     }
     // 2. No reply: the searching side moves again, whatever the value.
@@ -419,12 +448,42 @@ std::int32_t TExactSearch<TBoard>::RootChildValue(int depth, std::int32_t bound,
     // 3. No reply reaches the bound: the exact minimum, at or above the
     //    lowest of what the replies showed. The first root move has no
     //    bound and no such least value.
-    if (low == Infinity) {
-        low = bound + 1;
-        if constexpr (TBoard::WholeFirstRootMove)
-            return -Search(false, depth, -Infinity, -(low - 1), -1, 0);
-    }
-    return -Aspired(false, depth, -(low - 1), -1, 0);
+    std::int32_t v = 0;
+    if (low == Infinity && TBoard::WholeFirstRootMove)
+        v = -Search(false, depth, -Infinity, -bound, -1, 0);
+    else
+        v = -Aspired(false, depth, -((low == Infinity ? bound + 1 : low) - 1), -1, 0);
+    KeepBestReply();
+    return v;
+}
+
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::LikelyBest(int depth, std::int32_t bound)
+{
+    // Where a search two plies shallower puts the move above the bound too,
+    // its exact value is closed in on at once, with the bound as the floor:
+    // above the bound every reply stays above it, which the tests of the
+    // replies left would only have shown one by one before the same
+    // closing-in. Where it falls to the bound after all, the tests go on
+    // with what it left in the table.
+    const std::int32_t guess = Aspired(false, depth - 2, -bound, -1, 0);
+    if (m_stopped || -guess <= bound)
+        return bound;
+    const std::int32_t x = -CloseIn(false, depth, -bound, -1, 0, guess);
+    if (!m_stopped && x > bound)
+        KeepBestReply();
+    return x;
+}
+
+template <class TBoard>
+void TExactSearch<TBoard>::KeepBestReply()
+{
+    // The best reply of a move that got its exact value is the one likeliest
+    // to reach the next moves' bound, which that value becomes.
+    TTranspositionTable::TEntry found;
+    if (const TTranspositionTable::TEntry* entry = m_table.Find(Board.Hash(-1) ^ m_evaluationKey, found))
+        if (m_table.Current(*entry) && entry->Move >= 0)
+            m_rootRefutation = entry->Move;
 }
 
 template <class TBoard>
@@ -458,6 +517,13 @@ std::int32_t TExactSearch<TBoard>::Aspired(bool passed, int depth, std::int32_t 
     const std::int32_t guess = Aspired(passed, depth - 2, beta, mover, top);
     if (m_stopped)
         return 0;
+    return CloseIn(passed, depth, beta, mover, top, guess);
+}
+
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::CloseIn(bool passed, int depth, std::int32_t beta, int mover, std::size_t top,
+                                           std::int32_t guess)
+{
     std::int32_t lower = -Infinity;  // the value is at least this
     std::int32_t upper = beta;       // at most this, or no matter how far above
     std::int32_t v = std::min(guess, beta);
