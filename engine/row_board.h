@@ -118,13 +118,14 @@ REVERSI_INLINE void CountBelow(const TCountRows& count, int u, TRows& out)
 }
 
 // What the leaf scan needs to leave moves off the edges unscored, for p to
-// move against o, for every cell at once. In `certain` the cells with no
-// direction where the first two cells hold pieces of o and the second is
-// enclosed (no empty neighbour) or the third holds o too: a move there
-// turns no enclosed piece two or more cells away. In `count` the pieces of
-// p around the cell that have it as their only empty neighbour (in
-// oneEmpty), plus one where the cell has no empty neighbour: a move there
-// that turns no enclosed piece gains at most twice that count less one.
+// move against o, for every cell at once. In `certain` the cells where no
+// direction starts with three pieces of o and at most one with two whose
+// second is enclosed (no empty neighbour): a move there turns at most that
+// one enclosed piece two or more cells away. In `count` the pieces of p
+// around the cell that have it as their only empty neighbour (in oneEmpty),
+// plus one where the cell has no empty neighbour, plus one for that
+// enclosed piece: a move on a certain cell gains at most twice its count
+// less one.
 REVERSI_INLINE void LeafBoundRows(const TRows& p, const TRows& o, const TRows& oneEmpty, const TRows& cells, int n,
                                   TRows& certain, TCountRows& count)
 {
@@ -163,21 +164,31 @@ REVERSI_INLINE void LeafBoundRows(const TRows& p, const TRows& o, const TRows& o
         for (int k = 0; k < 8; ++k) {
             const int r = 8 * g + k;
             const int i = r + Pad;
-            std::uint32_t unsafe = 0;
-            std::uint32_t a[9];
+            // The directions with a run of o three or more long, or of two
+            // with an enclosed second piece: in more than one, the cell is
+            // not certain; in one, a move there may gain 2 more.
+            std::uint32_t longer = 0;
+            std::uint32_t enclosedOnce = 0;
+            std::uint32_t enclosedTwice = 0;
+            std::uint32_t a[10];
             int d = 0;
             for (int dr = -1; dr <= 1; ++dr) {
                 for (int dc = -1; dc <= 1; ++dc) {
                     if (dr == 0 && dc == 0)
                         continue;
-                    unsafe |= at(opp, i, dr, dc, 1) & at(opp, i, dr, dc, 2) &
-                              (at(enclosed, i, dr, dc, 2) | at(opp, i, dr, dc, 3));
+                    const std::uint32_t two = at(opp, i, dr, dc, 1) & at(opp, i, dr, dc, 2);
+                    const std::uint32_t third = at(opp, i, dr, dc, 3);
+                    longer |= two & third;
+                    const std::uint32_t closed = two & at(enclosed, i, dr, dc, 2) & ~third;
+                    enclosedTwice |= enclosedOnce & closed;
+                    enclosedOnce |= closed;
                     a[d++] = at(last, i, dr, dc, 1);
                 }
             }
             a[8] = ~emptyAround(i);
-            certain.Row[r] = ~unsafe;
-            // The nine bits added up, three at a time.
+            a[9] = enclosedOnce & ~enclosedTwice;
+            certain.Row[r] = ~(longer | enclosedTwice);
+            // The ten bits added up, three at a time.
             const auto add = [](std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t& carry) {
                 const std::uint32_t xy = x ^ y;
                 carry = (x & y) | (z & xy);
@@ -187,10 +198,11 @@ REVERSI_INLINE void LeafBoundRows(const TRows& p, const TRows& o, const TRows& o
             const std::uint32_t s1 = add(a[0], a[1], a[2], c1);
             const std::uint32_t s2 = add(a[3], a[4], a[5], c2);
             const std::uint32_t s3 = add(a[6], a[7], a[8], c3);
-            count.Bits[0].Row[r] = add(s1, s2, s3, c4);
+            const std::uint32_t ones = add(s1, s2, s3, c4);
+            count.Bits[0].Row[r] = ones ^ a[9];
+            const std::uint32_t c5 = ones & a[9];
             const std::uint32_t t = add(c1, c2, c3, f1);
-            count.Bits[1].Row[r] = t ^ c4;
-            f2 = t & c4;
+            count.Bits[1].Row[r] = add(t, c4, c5, f2);
             count.Bits[2].Row[r] = f1 ^ f2;
             count.Bits[3].Row[r] = f1 & f2;
         }
@@ -532,11 +544,12 @@ inline std::int32_t TRowBoard::BestLeaf(int mover, std::int32_t beta, int& count
     // each of the other side's neighbours (on the frontier before, turned or
     // not, enclosed after or not), and twice the m_gain of each piece it
     // turns two cells away or further: -1 on the frontier, 1 where enclosed.
-    // Where the rows show that a move turns no enclosed piece, it gains at
-    // most its bound, from the rows too; a move whose bound cannot reach beta
-    // is not scored. So the move that cuts, the count and the moves left are
-    // as they were; the value stays exact too: where a move not scored might
-    // beat the best of the others, it is scored after all.
+    // Where the rows show that a move turns no enclosed piece that far, or
+    // one they can tell, it gains at most its bound, from the rows too; a
+    // move whose bound cannot reach beta is not scored. So the move that
+    // cuts, the count and the moves left are as they were; the value stays
+    // exact too: where a move not scored might beat the best of the others,
+    // it is scored after all.
     for (int r = 1; r <= m_n; ++r)
         moves.Row[r] &= m_interiorRows.Row[r];
     const TRows& own = mover > 0 ? m_own : m_opp;
