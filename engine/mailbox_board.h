@@ -198,18 +198,15 @@ protected:
 
     // The steps of a move on cell p by side s, in this order: the undo record
     // with the cell out of the candidates; each captured cell turned; the
-    // piece placed, with its neighbours' counts and the new candidates,
-    // telling `counted` each neighbour's direction d and its new count of
-    // empty neighbours.
+    // piece placed, with its neighbours' counts and the new candidates.
     TUndo& BeginMove(TMove p);
     void FlipCell(int f, int s);
-    template <class TCounted>
-    void PlacePiece(TMove p, int s, TUndo& undo, TCounted counted);
-    // Unmake, telling `turnedBack` each captured cell as it turns back and
-    // `counted` each neighbour's direction and new count, as PlacePiece does.
-    template <class TTurnedBack, class TCounted>
-    void UnmakeWith(TMove p, int mover, TTurnedBack turnedBack, TCounted counted);
-    static void NoCount(int, unsigned) {}
+    void PlacePiece(TMove p, int s, TUndo& undo);
+    // Unmake but for the neighbours' counts of empty neighbours, which the
+    // caller puts back, telling `turnedBack` each captured cell as it turns
+    // back.
+    template <class TTurnedBack>
+    void UnmakeExceptCounts(TMove p, int mover, TTurnedBack turnedBack);
 
 #ifndef NDEBUG
     void DebugCheck()
@@ -343,7 +340,7 @@ inline void TMailboxBoard::Make(TMove p, int mover)
         for (int f = p + step; f != q; f += step)
             FlipCell(f, s);
     }
-    PlacePiece(p, s, undo, NoCount);
+    PlacePiece(p, s, undo);
     DebugCheck();
 }
 
@@ -376,8 +373,7 @@ inline void TMailboxBoard::FlipCell(int f, int s)
         m_corners += 2 * s;
 }
 
-template <class TCounted>
-inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo, TCounted counted)
+inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo)
 {
     m_cells[p] = static_cast<std::int8_t>(s);
     --m_empty;
@@ -399,7 +395,6 @@ inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo, TCounted coun
         const int q = p + m_offsets[d];
         const std::int8_t v = m_cells[q];
         const std::uint8_t empty = --m_emptyNeighbours[q];
-        counted(d, empty);
         if (empty == 0 && m_kind[q] == Interior && v != EmptyCell)
             interior += 2 * v;
         if (v == EmptyCell && m_candidateIndex[q] < 0) {
@@ -414,19 +409,18 @@ inline void TMailboxBoard::PlacePiece(TMove p, int s, TUndo& undo, TCounted coun
 
 inline void TMailboxBoard::Unmake(TMove p, int mover)
 {
-    UnmakeWith(
-        p, mover, [](int) {}, NoCount);
+    for (int d = 0; d < 8; ++d)
+        ++m_emptyNeighbours[p + m_offsets[d]];
+    UnmakeExceptCounts(p, mover, [](int) {});
 }
 
-template <class TTurnedBack, class TCounted>
-inline void TMailboxBoard::UnmakeWith(TMove p, int mover, TTurnedBack turnedBack, TCounted counted)
+template <class TTurnedBack>
+inline void TMailboxBoard::UnmakeExceptCounts(TMove p, int mover, TTurnedBack turnedBack)
 {
     assert(m_undoTop > 0 && m_cells[p] == mover);
     // A copy, and the list in locals: the cells are bytes, and a byte
     // written may alias any member.
     const TUndo undo = m_undo[--m_undoTop];
-    for (int d = 0; d < 8; ++d)
-        counted(d, ++m_emptyNeighbours[p + m_offsets[d]]);
     // The candidates as they were: without the added ones, the cell back in
     // its place and the one that took it back at the end.
     for (int i = 0; i < undo.Added; ++i)

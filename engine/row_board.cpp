@@ -33,8 +33,10 @@ void TRowBoard::Load(const TFieldState& work)
     TMailboxBoard::Load(work);
     m_own = m_opp = TRows{};
     for (int p = 0; p < m_stride * m_stride; ++p) {
-        if (m_kind[p] == Border)
+        if (m_kind[p] == Border) {
+            m_emptyNeighbours[p] = BorderCount;
             continue;
+        }
         if (m_cells[p] == 1)
             m_own.Row[m_places[p].Row] |= BitOf(p);
         else if (m_cells[p] == -1)

@@ -20,6 +20,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 
 namespace RowBoardCells {
 
@@ -373,6 +374,54 @@ private:
         m_own.Row[place.Row] ^= std::uint32_t(1) << place.Column;
         m_opp.Row[place.Row] ^= std::uint32_t(1) << place.Column;
     }
+
+    // The bytes kept per cell for the eight neighbours of p, byte d for the
+    // direction d: in memory they are three columns of three cells in a row
+    // (the one in the middle is p), each read as one word.
+    REVERSI_INLINE std::uint64_t NeighbourBytes(const std::uint8_t* table, int p) const
+    {
+        std::uint32_t before, middle, after;
+        std::memcpy(&before, table + p - m_stride - 1, 4);
+        std::memcpy(&middle, table + p - 1, 4);
+        std::memcpy(&after, table + p + m_stride - 2, 4);
+        return NeighbourBytes(before, middle, after);
+    }
+    static std::uint64_t NeighbourBytes(std::uint32_t before, std::uint32_t middle, std::uint32_t after)
+    {
+        return (before & 0xFFFFFF) | std::uint64_t(middle & 0xFF) << 24 | std::uint64_t(middle >> 16 & 0xFF) << 32 |
+               std::uint64_t(after >> 8) << 40;
+    }
+    // The counts of empty neighbours of p's neighbours, Step (1 or -1) added
+    // to each, three words at a time; their new values as NeighbourBytes.
+    // Taking one off never borrows from the next byte: a board cell next to
+    // the empty p counts at least p, and a border cell's count starts at
+    // BorderCount in Load and loses one per piece on a board cell next to
+    // it, at most three.
+    template <int Step>
+    REVERSI_INLINE std::uint64_t StepNeighbourCounts(int p)
+    {
+        std::uint8_t* const counts = m_emptyNeighbours.data();
+        std::uint32_t before, middle, after;
+        std::memcpy(&before, counts + p - m_stride - 1, 4);
+        std::memcpy(&middle, counts + p - 1, 4);
+        std::memcpy(&after, counts + p + m_stride - 2, 4);
+        if constexpr (Step > 0) {
+            before += 0x010101;
+            middle += 0x010001;
+            after += 0x01010100;
+        } else {
+            before -= 0x010101;
+            middle -= 0x010001;
+            after -= 0x01010100;
+        }
+        std::memcpy(counts + p - m_stride - 1, &before, 4);
+        std::memcpy(counts + p - 1, &middle, 4);
+        std::memcpy(counts + p + m_stride - 2, &after, 4);
+        return NeighbourBytes(before, middle, after);
+    }
+    // What Load sets a border cell's count to: more than the board cells
+    // next to it.
+    static constexpr std::uint8_t BorderCount = 8;
 
     TRows m_own{};  // the searching side's pieces
     TRows m_opp{};
@@ -800,16 +849,17 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
         }
     }
     m_flipsTop = top;
-    m_material += 2 * s * (top - begin);
-    m_hash = hash;
-    m_interior += 2 * s * (static_cast<int>(turnedCounts & 0xFFFF) - (top - begin));
-    m_edges += 2 * s * static_cast<int>(turnedCounts >> 16 & 0xFF);
-    m_corners += 2 * s * static_cast<int>(turnedCounts >> 24);
+    const int flipped = top - begin;
+    // The placed piece: its cell and key, and what it adds to the sums, which
+    // its own count of empty neighbours, unchanged by the move, tells.
+    const std::uint32_t placed = m_turned[p];
+    m_hash = hash ^ m_zobrist[2 * p + (s > 0)];
+    m_occupied ^= m_turnKeys[p];
+    --m_empty;
+    m_material += s * (2 * flipped + 1);
     // The neighbours' new counts of empty neighbours, one byte per
-    // direction; then those with one or none left, all eight at once (the
-    // border's counts, which no window keeps, may be any byte).
-    std::uint64_t counts = 0;
-    PlacePiece(p, mover, undo, [&counts](int d, unsigned empty) { counts |= std::uint64_t(empty) << 8 * d; });
+    // direction; then those with one or none left, all eight at once.
+    const std::uint64_t counts = StepNeighbourCounts<-1>(p);
     constexpr std::uint64_t bytes = 0x0101010101010101ull;
     // A byte's top bit, set where the byte is not 0: its low seven bits plus
     // 0x7F carry into it unless they are all 0, and carry no further.
@@ -818,6 +868,33 @@ inline void TRowBoard::MakeFlips(TMove p, TFlips flips, int mover)
     const std::uint64_t oneOrNone = ~nonZero(counts & 0xFE * bytes) & 0x80 * bytes;
     const unsigned changed = RowBoardCells::WindowOfDirections[RowBoardCells::TopBitsOfBytes(oneOrNone)];
     const unsigned enclosed = RowBoardCells::WindowOfDirections[RowBoardCells::TopBitsOfBytes(none)];
+    // The pieces off the edges that lost their last empty neighbour add 2
+    // each for their side; few moves leave any.
+    int enclosedSum = 0;
+    if (const unsigned nowEnclosed = enclosed & m_places[p].InteriorAround; nowEnclosed != 0)
+        enclosedSum =
+            REVERSI_POPCOUNT(nowEnclosed & Window(m_own, p)) - REVERSI_POPCOUNT(nowEnclosed & Window(m_opp, p));
+    m_interior += 2 * s * (static_cast<int>(turnedCounts & 0xFFFF) - flipped) +
+                  s * (static_cast<int>(placed & 0xFFFF) - 1) + 2 * enclosedSum;
+    m_edges += s * static_cast<int>(2 * (turnedCounts >> 16 & 0xFF) + (placed >> 16 & 0xFF));
+    m_corners += s * static_cast<int>(2 * (turnedCounts >> 24) + (placed >> 24));
+    // The empty neighbours next to no piece before become candidates, in
+    // the directions' order: those whose count of empty neighbours was that
+    // of their board neighbours. Seldom any, so found for all eight at once.
+    const auto zero = [&nonZero](std::uint64_t x) { return ~nonZero(x) & 0x80 * bytes; };
+    const std::uint64_t boardAround = NeighbourBytes(m_boardNeighbours.data(), p);
+    const std::uint64_t cellsAround = NeighbourBytes(reinterpret_cast<const std::uint8_t*>(m_cells.data()), p);
+    int count = m_candidateCount;
+    for (unsigned fresh = RowBoardCells::TopBitsOfBytes(zero((counts + bytes) ^ boardAround) & zero(cellsAround));
+         fresh != 0; fresh &= fresh - 1) {
+        const int q = p + m_offsets[__builtin_ctz(fresh)];
+        assert(m_candidateIndex[q] < 0);
+        m_candidateIndex[q] = static_cast<std::int16_t>(count);
+        m_candidates[count++] = static_cast<TMove>(q);
+    }
+    undo.Added = static_cast<std::uint8_t>(count - m_candidateCount);
+    m_candidateCount = count;
+    m_cells[p] = static_cast<std::int8_t>(s);
     ToggleOneEmpty(p, changed);
     SetEnclosed(p, enclosed, 1);
     m_windowUndo[m_undoTop - 1] = changed | enclosed << 9;
@@ -848,8 +925,8 @@ inline void TRowBoard::Unmake(TMove p, int mover)
     // making go back into or out of m_oneEmpty, and the ones it enclosed
     // have an empty neighbour again.
     const unsigned window = m_windowUndo[m_undoTop - 1];
-    UnmakeWith(
-        p, mover, [this](int f) { TurnBits(f); }, NoCount);
+    StepNeighbourCounts<1>(p);
+    UnmakeExceptCounts(p, mover, [this](int f) { TurnBits(f); });
     ToggleOneEmpty(p, window & 511);
     SetEnclosed(p, window >> 9, -1);
     CheckRows();
