@@ -84,6 +84,9 @@
 //                             a move with these captures is made, the key
 //                             Hash(-mover) after it, and that key; the search
 //                             loads the table's entry for it early
+//   LegalFlips(move, mover), MakeFound(move, flips, mover)  where KeysAhead:
+//                             a move's captures, 0 where it is not legal, and
+//                             the move made with them
 //   IsConsistent()            whether what the board keeps up to date agrees
 //                             with its cells; for the tests and Debug checks
 // A move of GenerateMoves is made on the position it was generated on, and
@@ -299,6 +302,7 @@ private:
         std::uint64_t Key = 0;
     };
     REVERSI_INLINE bool Enter(TNode& node, std::int32_t& value);
+    REVERSI_INLINE bool MadeIfLegal(const TNode& node, int move);
     REVERSI_INLINE std::int32_t TryRemembered(const TNode& node, TMove move, bool firstChild);
     REVERSI_INLINE bool Remembered(const TNode& node, int& first, std::int32_t& value);
     // A shallower search picks the first move of an open-window node deep enough

@@ -58,7 +58,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
         // first move: that search needs the node's moves.
         if (first < 0 && !ShallowSearchDue(node))
             first = FirstMove(node, first);
-        if (first >= 0 && Board.Legal(first, mover)) {
+        if (first >= 0 && MadeIfLegal(node, first)) {
             best = TryRemembered(node, static_cast<TMove>(first), true);
             if (m_stopped)
                 return 0;
@@ -135,14 +135,35 @@ REVERSI_INLINE bool TExactSearch<TBoard>::Enter(TNode& node, std::int32_t& value
     return false;
 }
 
-// The remembered or refuting move, searched with the whole window as a
-// node's first move is, before the node's other moves are generated; keeps it
-// against this depth and side when it reaches beta. Its value; 0 once the
-// search is stopped.
+// Makes the node's move on any cell where it is legal; whether it was.
+// Where the board tells a move's key before it is made, the child's table
+// entry is on its way into the cache while the move is made: the child looks
+// it up right after it works out its key.
+template <class TBoard>
+REVERSI_INLINE bool TExactSearch<TBoard>::MadeIfLegal(const TNode& node, int move)
+{
+    if constexpr (TBoard::KeysAhead) {
+        const typename TBoard::TFlips flips = Board.LegalFlips(move, node.Mover);
+        if (flips == 0)
+            return false;
+        if (node.Depth >= TBoard::TableDepth)
+            m_table.Prefetch(Board.KeyAfter(static_cast<TMove>(move), flips, node.Mover) ^ m_evaluationKey);
+        Board.MakeFound(static_cast<TMove>(move), flips, node.Mover);
+    } else {
+        if (!Board.Legal(move, node.Mover))
+            return false;
+        Board.Make(static_cast<TMove>(move), node.Mover);
+    }
+    return true;
+}
+
+// The remembered or refuting move, made by MadeIfLegal, searched with the
+// whole window as a node's first move is, before the node's other moves are
+// generated, and taken back; keeps it against this depth and side when it
+// reaches beta. Its value; 0 once the search is stopped.
 template <class TBoard>
 REVERSI_INLINE std::int32_t TExactSearch<TBoard>::TryRemembered(const TNode& node, TMove move, bool firstChild)
 {
-    Board.Make(move, node.Mover);
     m_firstChild = firstChild;
     // The node's own list is not generated yet: the child's list starts past
     // the room the node's list may take.
@@ -209,7 +230,7 @@ __attribute__((noinline)) int TExactSearch<TBoard>::TrySecond(const TNode& node,
 {
     const int* killers = m_killers[node.Depth][node.Mover > 0];
     const int second = killers[0] != first ? killers[0] : killers[1];
-    if (second < 0 || !Board.Legal(second, node.Mover))
+    if (second < 0 || !MadeIfLegal(node, second))
         return -1;
     const std::int32_t v = TryRemembered(node, static_cast<TMove>(second), false);
     if (v > best) {

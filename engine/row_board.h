@@ -274,6 +274,13 @@ public:
     REVERSI_INLINE bool ScoreIfLegal(TMove cell, int mover, std::int32_t& score) const;
     REVERSI_INLINE void MakeFlips(TMove cell, TFlips flips, int mover);
     REVERSI_HOT void Make(TMove cell, int mover) { MakeFlips(cell, MoveFlips(cell, mover), mover); }
+    // The captures of a move on any cell, 0 where it is not legal; and the
+    // move made with them, out of line as Make is.
+    REVERSI_INLINE TFlips LegalFlips(int cell, int mover) const
+    {
+        return m_cells[cell] == EmptyCell ? MoveFlips(static_cast<TMove>(cell), mover) : 0;
+    }
+    REVERSI_HOT void MakeFound(TMove cell, TFlips flips, int mover) { MakeFlips(cell, flips, mover); }
     REVERSI_INLINE void Unmake(TMove cell, int mover);
     // The key Hash(-mover) will give once mover's move with these captures
     // is made, worked out without making it: the search looks up the table's
