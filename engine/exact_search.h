@@ -303,6 +303,10 @@ private:
     };
     REVERSI_INLINE bool Enter(TNode& node, std::int32_t& value);
     REVERSI_INLINE bool MadeIfLegal(const TNode& node, int move);
+    // Search(false, depth, alpha, beta, mover, top) for a move's child: at
+    // two plies, where the child's replies are leaves, LeafScan.
+    REVERSI_INLINE std::int32_t Child(int depth, std::int32_t alpha, std::int32_t beta, int mover, std::size_t top);
+    REVERSI_HOT std::int32_t LeafScan(std::int32_t alpha, std::int32_t beta, int mover, std::size_t top);
     REVERSI_INLINE std::int32_t TryRemembered(const TNode& node, TMove move, bool firstChild);
     REVERSI_INLINE bool Remembered(const TNode& node, int& first, std::int32_t& value);
     // A shallower search picks the first move of an open-window node deep enough

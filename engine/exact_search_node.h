@@ -103,6 +103,39 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     return best;
 }
 
+template <class TBoard>
+REVERSI_INLINE std::int32_t TExactSearch<TBoard>::Child(int depth, std::int32_t alpha, std::int32_t beta, int mover,
+                                                        std::size_t top)
+{
+    return depth == 2 ? LeafScan(alpha, beta, mover, top) : Search(false, depth, alpha, beta, mover, top);
+}
+
+// Search(false, 2, alpha, beta, mover, top) with only the steps such a node
+// takes: with no pass before it, it is neither scored on its way in (even a
+// full board has RemainingPlies 3 to go) nor looked up in the table, so it is
+// its leaf scan, or the other side's node where mover has no move. Most nodes
+// that make a move are two plies above the leaves: their children cost a
+// lighter call here than one of the whole node.
+template <class TBoard>
+std::int32_t TExactSearch<TBoard>::LeafScan(std::int32_t alpha, std::int32_t beta, int mover, std::size_t top)
+{
+    static_assert(RemainingPlies(0, false) > 2 && TBoard::TableDepth > 2);
+    assert(-Infinity <= alpha && alpha < beta && beta <= Infinity);
+    m_firstChild = false;
+    if (Tick())
+        return 0;
+    int count = 0;
+    std::int32_t best = 0;
+    if constexpr (TBoard::SecondLeafRefutation)
+        best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0], m_leafSeconds[mover > 0]);
+    else
+        best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0]);
+    Nodes += count;
+    if (count > 0)
+        return best;
+    return -Search(true, 1, -beta, -alpha, -mover, top);
+}
+
 // Scores a full board at once, and plays out the last empty cell where the
 // board can; otherwise works out what the later steps need and steps one ply
 // down. True with the value when the node is scored.
@@ -168,7 +201,7 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::TryRemembered(const TNode& nod
     // The node's own list is not generated yet: the child's list starts past
     // the room the node's list may take.
     const std::int32_t v =
-        -Search(false, node.Depth, -node.Beta, -node.Alpha, -node.Mover, node.Top + static_cast<std::size_t>(m_cells));
+        -Child(node.Depth, -node.Beta, -node.Alpha, -node.Mover, node.Top + static_cast<std::size_t>(m_cells));
     Board.Unmake(move, node.Mover);
     if (!m_stopped && v >= node.Beta)
         Killed(node.Depth, node.Mover, move);
@@ -323,11 +356,11 @@ REVERSI_INLINE std::int32_t TExactSearch<TBoard>::SearchMoves(const TNode& node,
         std::int32_t v;
         if (i == 0) {
             m_firstChild = true;
-            v = -Search(false, depth, -beta, -alpha, -mover, below);
+            v = -Child(depth, -beta, -alpha, -mover, below);
         } else {
-            v = -Search(false, depth, -alpha - 1, -alpha, -mover, below);
+            v = -Child(depth, -alpha - 1, -alpha, -mover, below);
             if (v > alpha && v < beta)
-                v = -Search(false, depth, -beta, -alpha, -mover, below);
+                v = -Child(depth, -beta, -alpha, -mover, below);
         }
         Board.Unmake(moves[i], mover);
         if (m_stopped)
