@@ -9,15 +9,15 @@
 // compiler's builtin becomes one instruction in code compiled for a processor
 // that has it, and a library call otherwise.
 //
-// REVERSI_HOT (target clones). The exact search's node and its move sorting
-// are compiled three times: for processors with the x86-64-v3 instructions,
+// REVERSI_HOT (target clones). The exact search's node, its leaf scan and its
+// move sorting are compiled three times: for processors with the x86-64-v3 instructions,
 // for those with only the population count instruction, and for any other;
 // the program picks one when it starts. So the distributed build runs on
 // every x86-64 processor and still counts with one instruction where it can.
 // A build told to assume the instruction anyway (-mpopcnt, -march=native)
 // needs no clones and gets none; other compilers and processors build the
-// search once, as they are told. TRowBoard::Make, which the node calls out of
-// line, has clones of its own for the same reason: compiled once, it placed
+// search once, as they are told. TRowBoard::Make and MakeFound, which the
+// node calls out of line, have clones of their own for the same reason: compiled once, it placed
 // the piece and updated the sums with the plain processor's instructions.
 //
 // REVERSI_INLINE (always inlined). A function inlined into a clone is compiled
