@@ -307,6 +307,9 @@ private:
     // two plies, where the child's replies are leaves, LeafScan.
     REVERSI_INLINE std::int32_t Child(int depth, std::int32_t alpha, std::int32_t beta, int mover, std::size_t top);
     REVERSI_HOT std::int32_t LeafScan(std::int32_t alpha, std::int32_t beta, int mover, std::size_t top);
+    // The board's leaf scan for mover with the side's refutations, its moves
+    // counted as nodes; count tells how many mover has.
+    REVERSI_INLINE std::int32_t BestLeaf(int mover, std::int32_t beta, int& count);
     REVERSI_INLINE std::int32_t TryRemembered(const TNode& node, TMove move, bool firstChild);
     REVERSI_INLINE bool Remembered(const TNode& node, int& first, std::int32_t& value);
     // A shallower search picks the first move of an open-window node deep enough

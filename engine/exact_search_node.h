@@ -30,12 +30,7 @@ std::int32_t TExactSearch<TBoard>::Search(bool passed, int depth, std::int32_t a
     //    moves only until one reaches beta, the last leaf that did first.
     if (node.Depth == 1) {
         int count = 0;
-        std::int32_t best = 0;
-        if constexpr (TBoard::SecondLeafRefutation)
-            best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0], m_leafSeconds[mover > 0]);
-        else
-            best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0]);
-        Nodes += count;
+        const std::int32_t best = BestLeaf(mover, beta, count);
         if (count > 0)
             return best;
     }
@@ -125,15 +120,22 @@ std::int32_t TExactSearch<TBoard>::LeafScan(std::int32_t alpha, std::int32_t bet
     if (Tick())
         return 0;
     int count = 0;
+    const std::int32_t best = BestLeaf(mover, beta, count);
+    if (count > 0)
+        return best;
+    return -Search(true, 1, -beta, -alpha, -mover, top);
+}
+
+template <class TBoard>
+REVERSI_INLINE std::int32_t TExactSearch<TBoard>::BestLeaf(int mover, std::int32_t beta, int& count)
+{
     std::int32_t best = 0;
     if constexpr (TBoard::SecondLeafRefutation)
         best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0], m_leafSeconds[mover > 0]);
     else
         best = Board.BestLeaf(mover, beta, count, m_leafRefutations[mover > 0]);
     Nodes += count;
-    if (count > 0)
-        return best;
-    return -Search(true, 1, -beta, -alpha, -mover, top);
+    return best;
 }
 
 // Scores a full board at once, and plays out the last empty cell where the
